@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+// The windows are laid out in fixed pixels, so their fonts must be fixed in
+// pixels too: a point size in a window description means points at the 96
+// pixels per inch the layout was designed for, whatever the screen's DPI.
+namespace Designschrift {
+
+int Pixel(double punkte);
+
+// Installs the stand-ins for the design faces (once), then turns every font
+// that the tree below wurzel sets itself from design points into pixels.
+void Anwenden(QWidget *wurzel);
+
+} // namespace Designschrift

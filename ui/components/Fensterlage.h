@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Centres a top-level window on the primary screen's desktop; an edge that
+// would lie off the desktop is put at its left or top.
+void AufDesktopZentrieren(QWidget *fenster);

@@ -1,0 +1,37 @@
+#include "ui/main_window/Meldung.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+namespace Meldung {
+namespace {
+
+void einrichten(QMessageBox &box, QMessageBox::StandardButtons knoepfe, QMessageBox::StandardButton vorgabe)
+{
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setStandardButtons(knoepfe);
+    box.setDefaultButton(vorgabe);
+    // Our own captions, so the answers read German without Qt's translations.
+    if (auto *ja = box.button(QMessageBox::Yes))
+        ja->setText(QStringLiteral("&Ja"));
+    if (auto *nein = box.button(QMessageBox::No))
+        nein->setText(QStringLiteral("&Nein"));
+}
+
+} // namespace
+
+bool JaNein(QWidget *eltern, const QString &titel, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::NoButton, eltern);
+    einrichten(box, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void Hinweis(QWidget *eltern, const QString &titel, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::NoButton, eltern);
+    einrichten(box, QMessageBox::Ok, QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace Meldung

@@ -1,0 +1,16 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+// Message boxes as the program asks them: no icon, modal for the whole
+// program, German captions.
+namespace Meldung {
+
+// Yes and No, Yes the default. True when the user answers Yes.
+bool JaNein(QWidget *eltern, const QString &titel, const QString &text);
+
+// A single OK.
+void Hinweis(QWidget *eltern, const QString &titel, const QString &text);
+
+} // namespace Meldung

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/Zeichnen.h"
+#include "ui_Unit1.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <chrono>
+#include <random>
+
+// What the close handler decides for a close request.
+enum class CloseAction { None, Close };
+
+// The main window. It owns every control and the whole state of the program.
+class TForm1 : public QMainWindow, public Ui::TForm1, private engine::Zeichenziel
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Start-up and shutdown
+    void FormCreate(QObject *Sender);
+    void Statuszuweisung();
+    void FormClose(QObject *Sender, CloseAction &Action);
+    void Beenden1Click(QObject *Sender);
+
+    // Replaces the second paragraph of the status box, however it wraps.
+    void StatustextZeigen(int n) override;
+
+    // Engine
+    void Umwandeln();
+    void Maske();
+    void Zeichnen();
+
+    // Interaction sequence
+    void SRColorButton1Click(QObject *Sender);
+    void Button1Click(QObject *Sender);
+    void Button2Click(QObject *Sender);
+    void ComboBox1Change(QObject *Sender);
+    void ComboBox2Change(QObject *Sender);
+    void ComboBox3Change(QObject *Sender);
+    void BitBtn1Click(QObject *Sender);
+    void Pruefen();
+    void FelderLoeschen();
+    void BildungsvorschriftHin();
+    void Zurueckumwandeln();
+
+    // The generator behind the computer's rules; seeded once by FormCreate.
+    std::mt19937 &Zufallsgenerator() { return m_zufall; }
+    // True while a drawing is on the stack.
+    bool ZeichnetGerade() const { return m_laufendeZeichnungen > 0; }
+
+    // The program's state, shared by the handlers as the old units shared it.
+    std::array<QString, 9> Statustexte;
+    bool EingabeBereit = false;
+    bool ComputerModus = false;
+    bool VorschriftGezeigt = false;
+    bool AufloesungAbgelehnt = false;
+    engine::Maskentabelle Maskentabelle{};
+    std::uint8_t Stufenzahl = 0;
+    engine::Vorschrift Vorschrift{};
+    std::array<engine::Symmetriecode, 3> ComputerVorschrift{};
+    engine::Farbe Zeichenfarbe = engine::Schwarz;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void AbdeckungVerbergen() override;
+    void PixelSetzen(int spalte, int zeile, engine::Farbe farbe) override;
+    void EreignisseVerarbeiten() override;
+
+    void TitelAusrichten(int mitte);
+    void ListeGewaehlt(QComboBox *liste, QLabel *beschriftung);
+
+    std::mt19937 m_zufall;
+    int m_laufendeZeichnungen = 0;
+    // Yes was answered while a drawing ran: the window closes once it is done.
+    bool m_endeBestaetigt = false;
+    int m_schritteSeitDienst = 0;
+    std::chrono::steady_clock::time_point m_letzterDienst;
+};

@@ -1,0 +1,50 @@
+#include "ui/main_window/Zeichenflaeche.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+Zeichenflaeche::Zeichenflaeche(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Zeichenflaeche::PixelSetzen(int spalte, int zeile, QRgb farbe)
+{
+    if (!m_bild.valid(spalte, zeile))
+        return;
+    m_bild.setPixel(spalte, zeile, farbe);
+    m_geaendert |= QRect(spalte, zeile, 1, 1);
+}
+
+void Zeichenflaeche::Auffrischen()
+{
+    if (m_geaendert.isEmpty())
+        return;
+    update(m_geaendert);
+    m_geaendert = {};
+}
+
+void Zeichenflaeche::Leeren()
+{
+    m_bild.fill(palette().color(QPalette::Window));
+    m_geaendert = {};
+    update();
+}
+
+void Zeichenflaeche::resizeEvent(QResizeEvent *event)
+{
+    QImage neu(size(), QImage::Format_RGB32);
+    neu.fill(palette().color(QPalette::Window));
+    if (!m_bild.isNull()) {
+        QPainter painter(&neu);
+        painter.drawImage(0, 0, m_bild);
+    }
+    m_bild = neu;
+    QWidget::resizeEvent(event);
+}
+
+void Zeichenflaeche::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect(), m_bild, event->rect());
+}

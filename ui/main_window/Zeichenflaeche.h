@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+// The drawing area. It keeps the figure in an image, so a figure survives
+// being covered by another window, and repaints only what has changed.
+class Zeichenflaeche : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Zeichenflaeche(QWidget *parent = nullptr);
+
+    void PixelSetzen(int spalte, int zeile, QRgb farbe);
+    // Hands the pixels set since the last call to the window system as one
+    // repaint of the rectangle around them.
+    void Auffrischen();
+    // Back to the window's background.
+    void Leeren();
+
+    const QImage &Bild() const { return m_bild; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QImage m_bild;
+    QRect m_geaendert;
+};
