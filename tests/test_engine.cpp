@@ -1,1 +1,339 @@
+// The formation rule, its digit maps and the renderer, without any window.
+#include "engine/Vorschrift.h"
+#include "engine/Zeichnen.h"
 
+#include <QTest>
+
+#include <map>
+#include <set>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr Farbe Leer = 0xFFFFFFFF;
+
+// A surface that remembers every pixel and counts what the renderer asks of it.
+class Aufzeichnung final : public Zeichenziel
+{
+public:
+    explicit Aufzeichnung(int seite) : seite(seite), pixel(std::size_t(seite) * seite, Leer) {}
+
+    void StatustextZeigen(int n) override { ablauf.push_back("Status " + std::to_string(n)); }
+    void AbdeckungVerbergen() override { ablauf.push_back("Abdeckung"); }
+    void PixelSetzen(int spalte, int zeile, Farbe farbe) override
+    {
+        if (ablauf.back() != "Pixel")
+            ablauf.push_back("Pixel");
+        reihenfolge.push_back(std::size_t(zeile) * seite + spalte);
+        pixel.at(std::size_t(zeile) * seite + spalte) = farbe;
+    }
+    void EreignisseVerarbeiten() override
+    {
+        if (ablauf.back() != "Dienst" && ablauf.back() != "Pixel")
+            ablauf.push_back("Dienst");
+        ++dienste;
+    }
+
+    Farbe bei(int spalte, int zeile) const { return pixel.at(std::size_t(zeile) * seite + spalte); }
+    long anzahl(Farbe farbe) const { return std::count(pixel.begin(), pixel.end(), farbe); }
+    std::vector<bool> figur() const
+    {
+        std::vector<bool> gesetzt(pixel.size());
+        std::transform(pixel.begin(), pixel.end(), gesetzt.begin(), [](Farbe f) { return f != Leer; });
+        return gesetzt;
+    }
+
+    int seite;
+    std::vector<Farbe> pixel;
+    std::vector<std::size_t> reihenfolge;
+    std::vector<std::string> ablauf{"Anfang"};
+    long dienste = 0;
+};
+
+Maskentabelle masken()
+{
+    Maskentabelle t{};
+    Maske(t);
+    return t;
+}
+
+Aufzeichnung zeichne(const Vorschrift &vorschrift, std::uint8_t stufenzahl, Farbe farbe = Schwarz)
+{
+    Aufzeichnung flaeche(1 << stufenzahl);
+    Zeichnen(vorschrift, stufenzahl, farbe, masken(), flaeche);
+    return flaeche;
+}
+
+Vorschrift regel(int nummer)
+{
+    return {Symmetriecode(nummer & 7), Symmetriecode((nummer >> 3) & 7), Symmetriecode(nummer >> 6), 0};
+}
+
+// Pixel (punktX, punktY), row counted from the bottom, of a 2^n grid.
+bool gesetzt(const Aufzeichnung &flaeche, int punktX, int punktY)
+{
+    return flaeche.bei(punktX, flaeche.seite - 1 - punktY) != Leer;
+}
+
+} // namespace
+
+class TestEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void maskeHoldsThePowersOfTwo();
+    void mapsChangeTheLowDigitsAsTabled_data();
+    void mapsChangeTheLowDigitsAsTabled();
+    void mapsAreInvolutionsOrInverses();
+    void mapsLeaveTheDigitsAtAndAboveTheirLevel();
+
+    void everyRuleSetsThreeToTheNPixelsWithAFixedNumberOfServices_data();
+    void everyRuleSetsThreeToTheNPixelsWithAFixedNumberOfServices();
+    void rulesShareAFigureExactlyWhenTheirEntriesArePartners_data();
+    void rulesShareAFigureExactlyWhenTheirEntriesArePartners();
+    void identityRuleDrawsTheSierpinskiTriangle();
+    void workedExamples_data();
+    void workedExamples();
+    void codesAboveSevenActAsIdentity();
+    void pixelsArriveBottomRowFirstAfterStatusAndCover();
+    void aSecondDrawingLeavesOnlyTheFirstFiguresOwnPixels();
+
+private:
+    // The figure of every rule at n = 9 and n = 8, drawn once for all tests.
+    std::map<int, std::vector<std::vector<bool>>> m_figuren;
+    std::map<int, std::vector<long>> m_pixelzahl;
+    std::map<int, std::vector<long>> m_dienste;
+};
+
+void TestEngine::initTestCase()
+{
+    for (std::uint8_t n : {std::uint8_t(9), std::uint8_t(8)}) {
+        for (int nummer = 0; nummer < 512; ++nummer) {
+            const Aufzeichnung flaeche = zeichne(regel(nummer), n);
+            m_figuren[n].push_back(flaeche.figur());
+            m_pixelzahl[n].push_back(flaeche.anzahl(Schwarz));
+            m_dienste[n].push_back(flaeche.dienste);
+        }
+    }
+}
+
+void TestEngine::maskeHoldsThePowersOfTwo()
+{
+    const Maskentabelle erwartet{1, 2, 4, 8, 16, 32, 64, 128, 256, 512};
+    QCOMPARE(masken(), erwartet);
+}
+
+void TestEngine::mapsChangeTheLowDigitsAsTabled_data()
+{
+    QTest::addColumn<Symmetriecode>("code");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    // Stufe 3, AdresseX 9 (1001), AdresseY 2 (0010)
+    QTest::newRow("r90") << Symmetriecode(1) << 10 << 6;
+    QTest::newRow("r180") << Symmetriecode(2) << 14 << 5;
+    QTest::newRow("r270") << Symmetriecode(3) << 13 << 1;
+    QTest::newRow("h") << Symmetriecode(4) << 9 << 5;
+    QTest::newRow("v") << Symmetriecode(5) << 14 << 2;
+    QTest::newRow("dp") << Symmetriecode(6) << 10 << 1;
+    QTest::newRow("dm") << Symmetriecode(7) << 13 << 6;
+    QTest::newRow("I leaves it") << Symmetriecode(0) << 9 << 2;
+}
+
+void TestEngine::mapsChangeTheLowDigitsAsTabled()
+{
+    QFETCH(Symmetriecode, code);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QCOMPARE(Abbilden(code, {9, 2}, 3), (Adresse{x, y}));
+}
+
+// r180, h, v, dp and dm undo themselves; r90 and r270 undo each other.
+void TestEngine::mapsAreInvolutionsOrInverses()
+{
+    for (std::uint8_t stufe = 1; stufe <= 8; ++stufe) {
+        for (std::int32_t x = 0; x < 512; x += 7) {
+            for (std::int32_t y = 0; y < 512; y += 5) {
+                const Adresse a{x, y};
+                for (auto map : {r180, h, v, dp, dm})
+                    QCOMPARE(map(map(a, stufe), stufe), a);
+                QCOMPARE(r270(r90(a, stufe), stufe), a);
+                QCOMPARE(r90(r270(a, stufe), stufe), a);
+                QCOMPARE(r90(r90(r90(r90(a, stufe), stufe), stufe), stufe), a);
+            }
+        }
+    }
+    // dp keeps the pairs (0;0) and (1;1), dm the pairs (0;1) and (1;0).
+    for (Adresse paar : {Adresse{0, 0}, Adresse{1, 1}})
+        QCOMPARE(dp(paar, 1), paar);
+    for (Adresse paar : {Adresse{0, 1}, Adresse{1, 0}})
+        QCOMPARE(dm(paar, 1), paar);
+}
+
+void TestEngine::mapsLeaveTheDigitsAtAndAboveTheirLevel()
+{
+    for (std::uint8_t stufe = 1; stufe <= 8; ++stufe) {
+        const std::int32_t hoch = ~((1 << stufe) - 1);
+        for (std::int32_t x = 0; x < 512; x += 3) {
+            for (std::int32_t y = 0; y < 512; y += 11) {
+                for (Symmetriecode code = 1; code <= 7; ++code) {
+                    const Adresse b = Abbilden(code, {x, y}, stufe);
+                    QCOMPARE(b.x & hoch, x & hoch);
+                    QCOMPARE(b.y & hoch, y & hoch);
+                }
+            }
+        }
+    }
+}
+
+void TestEngine::everyRuleSetsThreeToTheNPixelsWithAFixedNumberOfServices_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<long>("pixel");
+    QTest::addColumn<long>("dienste");
+    QTest::newRow("512 x 512") << 9 << 19683L << 943600L;
+    QTest::newRow("256 x 256") << 8 << 6561L << 227152L;
+}
+
+void TestEngine::everyRuleSetsThreeToTheNPixelsWithAFixedNumberOfServices()
+{
+    QFETCH(int, n);
+    QFETCH(long, pixel);
+    QFETCH(long, dienste);
+    QCOMPARE(Ebenenschritte(n), dienste);
+    const int haelfte = 1 << (n - 1);
+    for (int nummer = 0; nummer < 512; ++nummer) {
+        QCOMPARE(m_pixelzahl[n][nummer], pixel);
+        QCOMPARE(m_dienste[n][nummer], dienste);
+        // The upper right quadrant stays empty.
+        const auto &figur = m_figuren[n][nummer];
+        for (int zeile = 0; zeile < haelfte; ++zeile)
+            for (int spalte = haelfte; spalte < 2 * haelfte; ++spalte)
+                QVERIFY(!figur[std::size_t(zeile) * 2 * haelfte + spalte]);
+    }
+}
+
+void TestEngine::rulesShareAFigureExactlyWhenTheirEntriesArePartners_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("512 x 512") << 9;
+    QTest::newRow("256 x 256") << 8;
+}
+
+// 456 figures: 448 rules draw their own, and 8 groups of 8 share one, the
+// rules of a group differing only by partners in some entries.
+void TestEngine::rulesShareAFigureExactlyWhenTheirEntriesArePartners()
+{
+    QFETCH(int, n);
+    const std::array<Symmetriecode, 8> partner{6, 5, 7, 4, 3, 1, 0, 2};
+    const auto imGruppenbereich = [](const Vorschrift &r) {
+        const auto in = [](Symmetriecode c, std::initializer_list<int> menge) {
+            return std::find(menge.begin(), menge.end(), c) != menge.end();
+        };
+        return in(r[0], {0, 6, 2, 7})
+               && ((in(r[1], {0, 6}) && in(r[2], {0, 6})) || (in(r[1], {2, 7}) && in(r[2], {2, 7}))
+                   || (in(r[1], {1, 5}) && in(r[2], {3, 4})) || (in(r[1], {3, 4}) && in(r[2], {1, 5})));
+    };
+
+    std::map<std::vector<bool>, std::set<int>> gruppen;
+    for (int nummer = 0; nummer < 512; ++nummer)
+        gruppen[m_figuren[n][nummer]].insert(nummer);
+    QCOMPARE(gruppen.size(), std::size_t(456));
+
+    for (const auto &[figur, mitglieder] : gruppen) {
+        const Vorschrift r = regel(*mitglieder.begin());
+        std::set<int> erwartet{*mitglieder.begin()};
+        if (imGruppenbereich(r)) {
+            for (int wahl = 0; wahl < 8; ++wahl) {
+                Vorschrift anders = r;
+                for (int eintrag = 0; eintrag < 3; ++eintrag)
+                    if (wahl & (1 << eintrag))
+                        anders[eintrag] = partner[anders[eintrag]];
+                erwartet.insert(anders[0] | anders[1] << 3 | anders[2] << 6);
+            }
+        }
+        QVERIFY2(mitglieder == erwartet, Schreibweise(r).c_str());
+    }
+}
+
+void TestEngine::identityRuleDrawsTheSierpinskiTriangle()
+{
+    const Aufzeichnung flaeche = zeichne({0, 0, 0, 0}, 9);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            QCOMPARE(gesetzt(flaeche, x, y), (x & y) == 0);
+    QVERIFY(flaeche.bei(0, 0) != Leer);
+    QVERIFY(flaeche.bei(0, 511) != Leer);
+    QVERIFY(flaeche.bei(511, 511) != Leer);
+    QCOMPARE(flaeche.bei(511, 0), Leer);
+
+    // Rules of I and D+ only draw the same.
+    QCOMPARE(zeichne({6, 0, 0, 0}, 9).figur(), flaeche.figur());
+    QCOMPARE(zeichne({6, 6, 6, 0}, 9).figur(), flaeche.figur());
+}
+
+void TestEngine::workedExamples_data()
+{
+    QTest::addColumn<Vorschrift>("vorschrift");
+    QTest::addColumn<int>("punktX");
+    QTest::addColumn<int>("punktY");
+    QTest::addColumn<bool>("erwartet");
+    QTest::newRow("I/R90/I leaves (0, 384) blank") << Vorschrift{0, 1, 0, 0} << 0 << 384 << false;
+    QTest::newRow("I/I/I sets (0, 384)") << Vorschrift{0, 0, 0, 0} << 0 << 384 << true;
+    QTest::newRow("V/I/I sets (128, 128)") << Vorschrift{5, 0, 0, 0} << 128 << 128 << true;
+    QTest::newRow("I/I/I leaves (128, 128) blank") << Vorschrift{0, 0, 0, 0} << 128 << 128 << false;
+}
+
+void TestEngine::workedExamples()
+{
+    QFETCH(Vorschrift, vorschrift);
+    QFETCH(int, punktX);
+    QFETCH(int, punktY);
+    QFETCH(bool, erwartet);
+    QCOMPARE(gesetzt(zeichne(vorschrift, 9), punktX, punktY), erwartet);
+}
+
+void TestEngine::codesAboveSevenActAsIdentity()
+{
+    QCOMPARE(zeichne({8, 200, 255, 0}, 8).figur(), zeichne({0, 0, 0, 0}, 8).figur());
+    QCOMPARE(zeichne({9, 1, 0, 0}, 8).figur(), zeichne({0, 1, 0, 0}, 8).figur());
+}
+
+void TestEngine::pixelsArriveBottomRowFirstAfterStatusAndCover()
+{
+    const Aufzeichnung flaeche = zeichne({3, 5, 7, 0}, 8);
+    const std::vector<std::string> erwartet{"Anfang", "Status 6", "Abdeckung", "Dienst", "Pixel"};
+    QCOMPARE(std::vector(flaeche.ablauf.begin(), flaeche.ablauf.begin() + 5), erwartet);
+
+    // Row by row from the bottom of the surface, each row left to right.
+    const auto rang = [&](std::size_t index) {
+        const auto zeile = long(index) / flaeche.seite;
+        const auto spalte = long(index) % flaeche.seite;
+        return (flaeche.seite - 1 - zeile) * flaeche.seite + spalte;
+    };
+    for (std::size_t i = 1; i < flaeche.reihenfolge.size(); ++i)
+        QVERIFY(rang(flaeche.reihenfolge[i - 1]) < rang(flaeche.reihenfolge[i]));
+}
+
+// Nothing is cleared: a second drawing overwrites only its own pixels.
+void TestEngine::aSecondDrawingLeavesOnlyTheFirstFiguresOwnPixels()
+{
+    Aufzeichnung flaeche(512);
+    Zeichnen({0, 1, 0, 0}, 9, Schwarz, masken(), flaeche);
+    Zeichnen({0, 0, 0, 0}, 9, Gelb, masken(), flaeche);
+    QCOMPARE(flaeche.anzahl(Schwarz), 16867L);
+    QCOMPARE(flaeche.anzahl(Gelb), 19683L);
+
+    Aufzeichnung gleich(512);
+    Zeichnen({4, 2, 6, 0}, 9, Schwarz, masken(), gleich);
+    Zeichnen({4, 2, 6, 0}, 9, Gelb, masken(), gleich);
+    QCOMPARE(gleich.anzahl(Schwarz), 0L);
+    QCOMPARE(gleich.anzahl(Gelb), 19683L);
+}
+
+QTEST_APPLESS_MAIN(TestEngine)
+#include "test_engine.moc"
