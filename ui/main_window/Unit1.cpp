@@ -22,6 +22,13 @@ constexpr QSize Designflaeche(792, 554);
 // The centre of the drawing area, on which the start screen's titles stand.
 constexpr int Titelmitte = 256;
 
+// The quadrant labels size themselves to their text, from their left edge.
+void Beschriften(QLabel *beschriftung, const QString &text)
+{
+    beschriftung->setText(text);
+    beschriftung->adjustSize();
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
@@ -46,6 +53,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 
     BFSLabelGradient2->setText(Einstellungen::Mitwirkende());
     TitelAusrichten(Titelmitte);
+    for (QLabel *beschriftung : {Label1, Label2, Label4})
+        beschriftung->adjustSize();
 
     connect(SRColorButton1, &QAbstractButton::clicked, this, [this] { SRColorButton1Click(SRColorButton1); });
     connect(Button1, &QAbstractButton::clicked, this, [this] { Button1Click(Button1); });
@@ -266,8 +275,7 @@ void TForm1::Button2Click(QObject *)
 void TForm1::ListeGewaehlt(QComboBox *liste, QLabel *beschriftung)
 {
     const QString text = liste->currentText();
-    beschriftung->setText(text);
-    beschriftung->adjustSize();
+    Beschriften(beschriftung, text);
     Pruefen();
 }
 
@@ -301,10 +309,9 @@ void TForm1::Pruefen()
 
 void TForm1::FelderLoeschen()
 {
-    for (auto [beschriftung, text] : {std::pair{Label1, u"(0;1)"_s}, {Label2, u"(0;0)"_s}, {Label4, u"(1;0)"_s}}) {
-        beschriftung->setText(text);
-        beschriftung->adjustSize();
-    }
+    Beschriften(Label1, u"(0;1)"_s);
+    Beschriften(Label2, u"(0;0)"_s);
+    Beschriften(Label4, u"(1;0)"_s);
     // Set by the program, so no change handler runs.
     ComboBox1->setCurrentIndex(-1);
     ComboBox2->setCurrentIndex(-1);
@@ -325,10 +332,9 @@ void TForm1::Zurueckumwandeln()
     const auto itemtext = [](engine::Symmetriecode code) {
         return QString::fromLatin1(engine::Symmetrietexte[code < 8 ? code : 0]);
     };
-    for (auto [beschriftung, eintrag] : {std::pair{Label1, 1}, {Label2, 0}, {Label4, 2}}) {
-        beschriftung->setText(itemtext(ComputerVorschrift[std::size_t(eintrag)]));
-        beschriftung->adjustSize();
-    }
+    Beschriften(Label1, itemtext(ComputerVorschrift[1]));
+    Beschriften(Label2, itemtext(ComputerVorschrift[0]));
+    Beschriften(Label4, itemtext(ComputerVorschrift[2]));
 }
 
 void TForm1::BitBtn1Click(QObject *)

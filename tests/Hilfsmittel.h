@@ -1,0 +1,94 @@
+#pragma once
+
+// What the window tests share: answering message boxes and reading pixels.
+
+#include "ui/main_window/Unit1.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+// Answers the message boxes that come up, one answer each, in order, and
+// notes what each asked and whether a drawing was running meanwhile.
+class Antworten : public QObject
+{
+public:
+    explicit Antworten(std::initializer_list<QMessageBox::StandardButton> antworten, TForm1 *fenster = nullptr)
+        : m_offen(antworten), m_fenster(fenster)
+    {
+        connect(&m_takt, &QTimer::timeout, this, &Antworten::nachsehen);
+        m_takt.start(0);
+    }
+
+    struct Frage
+    {
+        QString titel;
+        QString text;
+        QStringList knoepfe;
+        bool waehrendZeichnung = false;
+        QMessageBox::StandardButton vorgabe = QMessageBox::NoButton;
+        bool ohneSymbol = false;
+    };
+
+    const std::vector<Frage> &fragen() const { return m_fragen; }
+    bool alleBeantwortet() const { return m_offen.empty(); }
+    // Runs when a box has been answered, still inside its caller.
+    std::function<void()> danach;
+
+private:
+    void nachsehen()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || m_offen.empty() || box == m_zuletzt)
+            return;
+        m_zuletzt = box;
+        Frage frage{box->windowTitle(), box->text(), {}, m_fenster && m_fenster->ZeichnetGerade(),
+                    box->standardButton(box->defaultButton()), box->icon() == QMessageBox::NoIcon};
+        for (QAbstractButton *knopf : box->buttons())
+            frage.knoepfe << knopf->text();
+        m_fragen.push_back(frage);
+        const auto antwort = m_offen.front();
+        m_offen.pop_front();
+        box->button(antwort)->click();
+        if (danach)
+            danach();
+    }
+
+    std::deque<QMessageBox::StandardButton> m_offen;
+    TForm1 *m_fenster;
+    QPointer<QMessageBox> m_zuletzt;
+    std::vector<Frage> m_fragen;
+    QTimer m_takt;
+};
+
+inline QRgb farbe(engine::Farbe f)
+{
+    return qRgb(int(f & 0xFF), int((f >> 8) & 0xFF), int((f >> 16) & 0xFF));
+}
+
+inline long anzahl(const QImage &bild, QRgb gesucht)
+{
+    long n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            n += (bild.pixel(x, y) & 0xFFFFFF) == (gesucht & 0xFFFFFF);
+    return n;
+}
+
+// The drawing area as it is on the screen.
+inline QImage sichtbareFlaeche(TForm1 &fenster)
+{
+    return fenster.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The text of the status box's second paragraph, and how many paragraphs it has.
+inline QString statuszeile(const TForm1 &fenster)
+{
+    return fenster.RichEdit1->document()->findBlockByNumber(1).text();
+}
