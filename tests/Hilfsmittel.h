@@ -92,3 +92,43 @@ inline QString statuszeile(const TForm1 &fenster)
 {
     return fenster.RichEdit1->document()->findBlockByNumber(1).text();
 }
+
+// The pixels the engine sets for a rule, as an image of the drawing area:
+// white where it sets none.
+inline QImage figur(const engine::Vorschrift &vorschrift, std::uint8_t stufenzahl)
+{
+    class Bild final : public engine::Zeichenziel
+    {
+    public:
+        explicit Bild(int seite) : bild(seite, seite, QImage::Format_RGB32) { bild.fill(Qt::white); }
+        void StatustextZeigen(int) override {}
+        void AbdeckungVerbergen() override {}
+        void PixelSetzen(int spalte, int zeile, engine::Farbe) override { bild.setPixel(spalte, zeile, qRgb(0, 0, 0)); }
+        void EreignisseVerarbeiten() override {}
+        QImage bild;
+    };
+    engine::Maskentabelle masken{};
+    engine::Maske(masken);
+    Bild ziel(1 << stufenzahl);
+    engine::Zeichnen(vorschrift, stufenzahl, engine::Schwarz, masken, ziel);
+    return ziel.bild;
+}
+
+// A seed under which the window's next random rule is the one given: the
+// window draws its rule as three uniform numbers 0 to 7 from a Mersenne twister.
+inline std::mt19937::result_type saatFuer(const engine::Vorschrift &vorschrift)
+{
+    for (std::mt19937::result_type saat = 1;; ++saat) {
+        std::mt19937 zufall(saat);
+        std::uniform_int_distribution<int> wurf(0, 7);
+        if (wurf(zufall) == vorschrift[0] && wurf(zufall) == vorschrift[1] && wurf(zufall) == vorschrift[2])
+            return saat;
+    }
+}
+
+// A choice in a list as the user makes it: the list's own signal follows.
+inline void waehle(QComboBox *liste, int index)
+{
+    liste->setCurrentIndex(index);
+    emit liste->activated(index);
+}

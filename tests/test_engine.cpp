@@ -323,7 +323,7 @@ void TestEngine::pixelsArriveBottomRowFirstAfterStatusAndCover()
 void TestEngine::aSecondDrawingLeavesOnlyTheFirstFiguresOwnPixels()
 {
     Aufzeichnung flaeche(512);
-    Zeichnen({0, 1, 0, 0}, 9, Schwarz, masken(), flaeche);
+    Zeichnen({1, 0, 0, 0}, 9, Schwarz, masken(), flaeche); // R90/I/I
     Zeichnen({0, 0, 0, 0}, 9, Gelb, masken(), flaeche);
     QCOMPARE(flaeche.anzahl(Schwarz), 16867L);
     QCOMPARE(flaeche.anzahl(Gelb), 19683L);

@@ -1,0 +1,498 @@
+// The interaction sequence: the seven states, the moves between them, and the
+// keyboard, driven through the real controls.
+#include "Hilfsmittel.h"
+
+#include <QAbstractItemView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Entries 0, 1, 2 are the quadrants (0;0), (0;1), (1;0).
+const engine::Vorschrift Eigene{1, 5, 7, 0};   // R90/V/D-
+const engine::Vorschrift Computer{4, 0, 2, 0}; // H/I/R180
+const engine::Vorschrift Vermutung{6, 3, 0, 0}; // D+/R270/I
+
+enum class Flaeche { Abgedeckt, EigeneFigur, ComputerFigur, VermutungUeberComputer };
+enum class Listen { Leer, Eigene, Vermutung };
+enum class Beschriftung { Neutral, Eigene, Vermutung, Computer };
+
+struct Zustand
+{
+    bool eingabeBereit;
+    std::optional<bool> computerModus;
+    std::optional<bool> vorschriftGezeigt;
+    Flaeche flaeche;
+    bool startGezeigt;
+    bool modusknoepfeGezeigt;
+    bool modusknoepfeAn;
+    bool quadrateGezeigt;
+    bool listenAn;
+    Listen listen;
+    bool okGezeigt;
+    bool okAn;
+    Beschriftung beschriftung;
+    int status;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Zustand)
+
+class TestAblauf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void eachStateShowsWhatItsTableRowSays_data();
+    void eachStateShowsWhatItsTableRowSays();
+    void okNeedsAllThreeListsAndStaysOnOnceComplete_data();
+    void okNeedsAllThreeListsAndStaysOnOnceComplete();
+    void gamesInEitherOrderEachBehaveAsAFirstGame();
+    void aGuessWithTheSamePixelsLeavesNoBlackAndTheRevealShowsOtherCodes();
+    void aGuessLeavesBlackExactlyWhereTheComputersFigureHasMore();
+    void okAfterAnOwnFigureReturnsWithoutDrawing();
+    void controlsOfTheSequenceAreOutOfReachDuringDrawings_data();
+    void controlsOfTheSequenceAreOutOfReachDuringDrawings();
+    void acceleratorsActOnlyWhileTheirButtonIsShownAndEnabled();
+    void tabWalksTheShownAndEnabledControlsInOrder();
+    void enterPressesOkUnlessAPushButtonHasTheFocus();
+    void aListChoosesByKeyboard();
+
+private:
+    void gehe(const QString &zustand);
+    void rateVorgeben(const engine::Vorschrift &computer);
+    void eintragen(const engine::Vorschrift &vorschrift);
+
+    std::unique_ptr<TForm1> m_fenster;
+};
+
+void TestAblauf::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestAblauf::init()
+{
+    m_fenster = std::make_unique<TForm1>();
+    m_fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_fenster.get()));
+    m_fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenster.get()));
+}
+
+void TestAblauf::cleanup()
+{
+    m_fenster.reset();
+}
+
+void TestAblauf::eintragen(const engine::Vorschrift &vorschrift)
+{
+    waehle(m_fenster->ComboBox1, vorschrift[0]);
+    waehle(m_fenster->ComboBox3, vorschrift[1]);
+    waehle(m_fenster->ComboBox2, vorschrift[2]);
+}
+
+void TestAblauf::rateVorgeben(const engine::Vorschrift &computer)
+{
+    m_fenster->Zufallsgenerator().seed(saatFuer(computer));
+}
+
+void TestAblauf::gehe(const QString &zustand)
+{
+    TForm1 &f = *m_fenster;
+    if (zustand == u"Start screen"_s)
+        return;
+    QTest::mouseClick(f.SRColorButton1, Qt::LeftButton);
+    if (zustand == u"Option choice"_s)
+        return;
+    if (zustand.startsWith(u"Own"_s)) {
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        if (zustand == u"Own rule entry"_s)
+            return;
+        eintragen(Eigene);
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        return;
+    }
+    rateVorgeben(Computer);
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    if (zustand == u"Guess entry"_s)
+        return;
+    eintragen(Vermutung);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    if (zustand == u"Guess drawn"_s)
+        return;
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+}
+
+void TestAblauf::eachStateShowsWhatItsTableRowSays_data()
+{
+    QTest::addColumn<Zustand>("z");
+    using enum Flaeche;
+    const auto offen = std::nullopt;
+    QTest::newRow("Start screen") << Zustand{true, false, false, Abgedeckt, true, false, true, false, true,
+                                             Listen::Leer, false, false, Beschriftung::Neutral, 1};
+    QTest::newRow("Option choice") << Zustand{true, offen, offen, Abgedeckt, false, true, true, false, true,
+                                              Listen::Leer, false, false, Beschriftung::Neutral, 2};
+    QTest::newRow("Own rule entry") << Zustand{true, false, offen, Abgedeckt, false, true, false, true, true,
+                                               Listen::Leer, true, false, Beschriftung::Neutral, 3};
+    QTest::newRow("Own fractal drawn") << Zustand{false, false, false, EigeneFigur, false, true, false, true, false,
+                                                  Listen::Eigene, true, true, Beschriftung::Eigene, 0};
+    QTest::newRow("Guess entry") << Zustand{true, true, offen, ComputerFigur, false, true, false, true, true,
+                                            Listen::Leer, true, false, Beschriftung::Neutral, 5};
+    QTest::newRow("Guess drawn") << Zustand{false, true, false, VermutungUeberComputer, false, true, false, true,
+                                            false, Listen::Vermutung, true, true, Beschriftung::Vermutung, 7};
+    QTest::newRow("Computer rule shown") << Zustand{false, true, true, VermutungUeberComputer, false, true, false,
+                                                    true, false, Listen::Vermutung, true, true,
+                                                    Beschriftung::Computer, 8};
+}
+
+// Every column of a state's row: flags, drawing area, controls, labels, status.
+void TestAblauf::eachStateShowsWhatItsTableRowSays()
+{
+    QFETCH(Zustand, z);
+    gehe(QString::fromLatin1(QTest::currentDataTag()));
+    TForm1 &f = *m_fenster;
+
+    QCOMPARE(f.EingabeBereit, z.eingabeBereit);
+    if (z.computerModus)
+        QCOMPARE(f.ComputerModus, *z.computerModus);
+    if (z.vorschriftGezeigt)
+        QCOMPARE(f.VorschriftGezeigt, *z.vorschriftGezeigt);
+
+    QCOMPARE(f.SRGradient1->isVisible(), z.flaeche == Flaeche::Abgedeckt);
+    if (z.flaeche != Flaeche::Abgedeckt) {
+        const QImage sichtbar = sichtbareFlaeche(f);
+        const QRgb hintergrund = f.palette().color(QPalette::Window).rgb() & 0xFFFFFF;
+        const QImage eigen = figur(z.flaeche == Flaeche::EigeneFigur ? Eigene : Computer, 9);
+        const QImage vermutet = figur(Vermutung, 9);
+        for (int y = 0; y < 512; ++y) {
+            for (int x = 0; x < 512; ++x) {
+                const bool schwarz = eigen.pixel(x, y) == qRgb(0, 0, 0);
+                const bool gelb = z.flaeche == Flaeche::VermutungUeberComputer && vermutet.pixel(x, y) == qRgb(0, 0, 0);
+                const QRgb erwartet = gelb ? qRgb(255, 255, 0) : schwarz ? qRgb(0, 0, 0) : hintergrund;
+                if ((sichtbar.pixel(x, y) & 0xFFFFFF) != (erwartet & 0xFFFFFF))
+                    QFAIL(qPrintable(u"pixel %1, %2"_s.arg(x).arg(y)));
+            }
+        }
+    }
+
+    for (QWidget *start : std::initializer_list<QWidget *>{f.SRColorButton1, f.BFSLabelGradient1,
+                                                           f.BFSLabelGradient2, f.BFSLabelGradient3})
+        QCOMPARE(start->isVisible(), z.startGezeigt);
+    for (QPushButton *modus : {f.Button1, f.Button2}) {
+        QCOMPARE(modus->isVisible(), z.modusknoepfeGezeigt);
+        QCOMPARE(modus->isEnabled(), z.modusknoepfeAn);
+    }
+    for (QWidget *quadrat : std::initializer_list<QWidget *>{f.Panel3, f.Panel4, f.Panel5, f.Panel6})
+        QCOMPARE(quadrat->isVisible(), z.quadrateGezeigt);
+
+    const engine::Vorschrift *gewaehlt = z.listen == Listen::Eigene      ? &Eigene
+                                         : z.listen == Listen::Vermutung ? &Vermutung
+                                                                         : nullptr;
+    const std::array<QComboBox *, 3> listen{f.ComboBox1, f.ComboBox3, f.ComboBox2};
+    for (std::size_t eintrag = 0; eintrag < 3; ++eintrag) {
+        QCOMPARE(listen[eintrag]->isEnabled(), z.listenAn);
+        QCOMPARE(listen[eintrag]->currentIndex(), gewaehlt ? int((*gewaehlt)[eintrag]) : -1);
+    }
+    QCOMPARE(f.BitBtn1->isVisible(), z.okGezeigt);
+    QCOMPARE(f.BitBtn1->isEnabled(), z.okAn);
+
+    const std::array<QLabel *, 3> beschriftungen{f.Label2, f.Label1, f.Label4};
+    const std::array<QString, 3> neutral{u"(0;0)"_s, u"(0;1)"_s, u"(1;0)"_s};
+    const engine::Vorschrift *codes = z.beschriftung == Beschriftung::Eigene      ? &Eigene
+                                      : z.beschriftung == Beschriftung::Vermutung ? &Vermutung
+                                      : z.beschriftung == Beschriftung::Computer  ? &Computer
+                                                                                  : nullptr;
+    for (std::size_t eintrag = 0; eintrag < 3; ++eintrag) {
+        const QString erwartet =
+            codes ? QString::fromLatin1(engine::Symmetrietexte[(*codes)[eintrag]]) : neutral[eintrag];
+        QCOMPARE(beschriftungen[eintrag]->text(), erwartet);
+        QVERIFY(beschriftungen[eintrag]->width() >= beschriftungen[eintrag]->sizeHint().width());
+    }
+    QCOMPARE(statuszeile(f), f.Statustexte[std::size_t(z.status)]);
+}
+
+void TestAblauf::okNeedsAllThreeListsAndStaysOnOnceComplete_data()
+{
+    QTest::addColumn<bool>("computer");
+    QTest::addColumn<int>("unvollstaendig");
+    QTest::newRow("own rule") << false << 3;
+    QTest::newRow("guess") << true << 5;
+}
+
+void TestAblauf::okNeedsAllThreeListsAndStaysOnOnceComplete()
+{
+    QFETCH(bool, computer);
+    QFETCH(int, unvollstaendig);
+    TForm1 &f = *m_fenster;
+    gehe(computer ? u"Guess entry"_s : u"Own rule entry"_s);
+
+    waehle(f.ComboBox2, 4);
+    waehle(f.ComboBox3, 0);
+    QVERIFY(!f.BitBtn1->isEnabled());
+    QCOMPARE(statuszeile(f), f.Statustexte[std::size_t(unvollstaendig)]);
+    QCOMPARE(f.Label4->text(), u"H"_s);
+    QCOMPARE(f.Label1->text(), u"I"_s);
+
+    waehle(f.ComboBox1, 7);
+    QVERIFY(f.BitBtn1->isEnabled());
+    QCOMPARE(statuszeile(f), f.Statustexte[4]);
+    waehle(f.ComboBox1, 2);
+    QVERIFY(f.BitBtn1->isEnabled());
+    QCOMPARE(statuszeile(f), f.Statustexte[4]);
+    QCOMPARE(f.Label2->text(), u"R180"_s);
+}
+
+// Each mode starts with neutral labels and empty lists, whatever came before.
+void TestAblauf::gamesInEitherOrderEachBehaveAsAFirstGame()
+{
+    TForm1 &f = *m_fenster;
+    gehe(u"Computer rule shown"_s);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QCOMPARE(statuszeile(f), f.Statustexte[2]);
+    QVERIFY(f.SRGradient1->isVisible());
+
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QVERIFY(!f.ComputerModus);
+    QCOMPARE(f.Label1->text(), u"(0;1)"_s);
+    QCOMPARE(f.Label2->text(), u"(0;0)"_s);
+    QCOMPARE(f.Label4->text(), u"(1;0)"_s);
+    for (QComboBox *liste : {f.ComboBox1, f.ComboBox2, f.ComboBox3})
+        QCOMPARE(liste->currentIndex(), -1);
+    eintragen(Eigene);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 19683L);
+    QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(255, 255, 0)), 0L);
+    QCOMPARE(statuszeile(f), f.Statustexte[0]);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+
+    rateVorgeben({7, 7, 7, 0});
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    QVERIFY(f.ComputerModus);
+    QCOMPARE(f.Vorschrift, (engine::Vorschrift{7, 7, 7, 0}));
+    QCOMPARE(f.Label2->text(), u"(0;0)"_s);
+    QCOMPARE(f.ComboBox1->currentIndex(), -1);
+    QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 19683L);
+    eintragen({7, 7, 7, 0});
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QVERIFY(!f.VorschriftGezeigt);
+    QCOMPARE(statuszeile(f), f.Statustexte[7]);
+    QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 0L);
+}
+
+// The program compares pixels, never codes.
+void TestAblauf::aGuessWithTheSamePixelsLeavesNoBlackAndTheRevealShowsOtherCodes()
+{
+    TForm1 &f = *m_fenster;
+    gehe(u"Option choice"_s);
+    rateVorgeben({0, 0, 0, 0});
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    eintragen({6, 0, 0, 0}); // D+ in (0;0)
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 0L);
+    QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(255, 255, 0)), 19683L);
+
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QCOMPARE(f.Label2->text(), u"I"_s);
+    QCOMPARE(f.ComboBox1->currentText(), u"D+"_s);
+    QCOMPARE(statuszeile(f), f.Statustexte[8]);
+}
+
+void TestAblauf::aGuessLeavesBlackExactlyWhereTheComputersFigureHasMore()
+{
+    TForm1 &f = *m_fenster;
+    gehe(u"Option choice"_s);
+    rateVorgeben({1, 0, 0, 0}); // R90/I/I
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    eintragen({0, 0, 0, 0});
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 16867L);
+    QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(255, 255, 0)), 19683L);
+    QCOMPARE(f.Zeichenfarbe, engine::Schwarz);
+    QCOMPARE((std::array<engine::Symmetriecode, 3>{1, 0, 0}), f.ComputerVorschrift);
+}
+
+void TestAblauf::okAfterAnOwnFigureReturnsWithoutDrawing()
+{
+    TForm1 &f = *m_fenster;
+    gehe(u"Own fractal drawn"_s);
+    const QImage figurVorher = f.PaintBox1->Bild();
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QCOMPARE(statuszeile(f), f.Statustexte[2]);
+    QVERIFY(f.SRGradient1->isVisible());
+    QVERIFY(!f.BitBtn1->isVisible() && f.BitBtn1->isEnabled());
+    // The figure stays under the cover until the next drawing.
+    QCOMPARE(f.PaintBox1->Bild(), figurVorher);
+    QVERIFY(f.EingabeBereit);
+}
+
+void TestAblauf::controlsOfTheSequenceAreOutOfReachDuringDrawings_data()
+{
+    QTest::addColumn<bool>("computer");
+    QTest::newRow("computer's fractal") << true;
+    QTest::newRow("own rule") << false;
+}
+
+// Mid-drawing, nothing of the sequence can be reached: no button, list or
+// accelerator starts a second drawing or changes the state.
+void TestAblauf::controlsOfTheSequenceAreOutOfReachDuringDrawings()
+{
+    QFETCH(bool, computer);
+    TForm1 &f = *m_fenster;
+    gehe(computer ? u"Option choice"_s : u"Own rule entry"_s);
+    if (!computer)
+        eintragen(Eigene);
+
+    int versuche = 0;
+    QTimer stoerer;
+    connect(&stoerer, &QTimer::timeout, &f, [&] {
+        if (!f.ZeichnetGerade())
+            return;
+        ++versuche;
+        QCOMPARE(statuszeile(f), f.Statustexte[6]);
+        QVERIFY(!f.Button1->isEnabled() && !f.Button2->isEnabled() && !f.BitBtn1->isEnabled());
+        if (computer)
+            QVERIFY(!f.BitBtn1->isVisible() && !f.Panel3->isVisible());
+        else
+            QVERIFY(!f.ComboBox1->isEnabled() && !f.ComboBox2->isEnabled() && !f.ComboBox3->isEnabled());
+        for (auto taste : {Qt::Key_S, Qt::Key_L, Qt::Key_O, Qt::Key_P})
+            QTest::keyClick(&f, taste, Qt::AltModifier);
+        QTest::keyClick(&f, Qt::Key_P);
+        QTest::keyClick(&f, Qt::Key_Return);
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    });
+    stoerer.start(0);
+    rateVorgeben(Computer);
+    QTest::mouseClick(computer ? f.Button2 : f.BitBtn1, Qt::LeftButton);
+    stoerer.stop();
+
+    QVERIFY(versuche > 0);
+    QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 19683L);
+    QCOMPARE(statuszeile(f), f.Statustexte[computer ? 5 : 0]);
+    QVERIFY(computer ? f.EingabeBereit : !f.EingabeBereit);
+}
+
+void TestAblauf::acceleratorsActOnlyWhileTheirButtonIsShownAndEnabled()
+{
+    TForm1 &f = *m_fenster;
+    QSignalSpy start(f.SRColorButton1, &QAbstractButton::clicked);
+    QSignalSpy selbst(f.Button1, &QAbstractButton::clicked);
+    QSignalSpy lassen(f.Button2, &QAbstractButton::clicked);
+    QSignalSpy ok(f.BitBtn1, &QAbstractButton::clicked);
+
+    // Start screen: only the start button, by Alt+P or P alone.
+    for (auto taste : {Qt::Key_S, Qt::Key_L, Qt::Key_O})
+        QTest::keyClick(&f, taste, Qt::AltModifier);
+    QCOMPARE(selbst.count() + lassen.count() + ok.count(), 0);
+    QTest::keyClick(&f, Qt::Key_P);
+    QTRY_COMPARE(start.count(), 1);
+    QCOMPARE(statuszeile(f), f.Statustexte[2]);
+
+    // The start button is gone for good.
+    QTest::keyClick(&f, Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(&f, Qt::Key_P);
+    QTest::keyClick(&f, Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(ok.count(), 0);
+
+    QTest::keyClick(&f, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(selbst.count(), 1);
+    QCOMPARE(statuszeile(f), f.Statustexte[3]);
+    // Both mode buttons are disabled now, and OK too until the rule is complete.
+    for (auto taste : {Qt::Key_S, Qt::Key_L, Qt::Key_O, Qt::Key_P})
+        QTest::keyClick(&f, taste, Qt::AltModifier);
+    QTest::qWait(50);
+    QCOMPARE(selbst.count() + lassen.count() + ok.count() + start.count(), 2);
+
+    eintragen(Eigene);
+    QTest::keyClick(&f, Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(ok.count(), 1);
+    QCOMPARE(statuszeile(f), f.Statustexte[0]);
+    QCOMPARE(start.count(), 1);
+}
+
+void TestAblauf::tabWalksTheShownAndEnabledControlsInOrder()
+{
+    TForm1 &f = *m_fenster;
+    const auto gang = [&f](int schritte) {
+        QStringList namen;
+        for (int i = 0; i < schritte; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Tab);
+            namen << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        }
+        return namen;
+    };
+    gehe(u"Option choice"_s);
+    QCOMPARE(gang(3), (QStringList{u"Button1"_s, u"Button2"_s, u"Button1"_s}));
+
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QCOMPARE(gang(4), (QStringList{u"ComboBox3"_s, u"ComboBox1"_s, u"ComboBox2"_s, u"ComboBox3"_s}));
+    eintragen(Eigene);
+    f.ComboBox3->setFocus();
+    QCOMPARE(gang(4), (QStringList{u"ComboBox1"_s, u"ComboBox2"_s, u"BitBtn1"_s, u"ComboBox3"_s}));
+}
+
+void TestAblauf::enterPressesOkUnlessAPushButtonHasTheFocus()
+{
+    TForm1 &f = *m_fenster;
+    gehe(u"Option choice"_s);
+    // Option choice: OK is hidden, and Enter on a focused mode button presses it.
+    f.Button2->setFocus();
+    rateVorgeben(Computer);
+    QTest::keyClick(f.Button2, Qt::Key_Return);
+    QVERIFY(f.ComputerModus);
+    QCOMPARE(statuszeile(f), f.Statustexte[5]);
+
+    // A list has the focus: Enter presses OK once it is enabled.
+    f.ComboBox1->setFocus();
+    QTest::keyClick(f.ComboBox1, Qt::Key_Return);
+    QCOMPARE(statuszeile(f), f.Statustexte[5]);
+    eintragen(Vermutung);
+    f.ComboBox2->setFocus();
+    QTest::keyClick(f.ComboBox2, Qt::Key_Return);
+    QCOMPARE(statuszeile(f), f.Statustexte[7]);
+    QTest::keyClick(f.ComboBox2, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(statuszeile(f), f.Statustexte[8]);
+    // OK has the focus itself.
+    f.BitBtn1->setFocus();
+    QTest::keyClick(f.BitBtn1, Qt::Key_Return);
+    QCOMPARE(statuszeile(f), f.Statustexte[2]);
+    QTest::keyClick(&f, Qt::Key_Return);
+    QCOMPARE(statuszeile(f), f.Statustexte[2]);
+}
+
+void TestAblauf::aListChoosesByKeyboard()
+{
+    TForm1 &f = *m_fenster;
+    gehe(u"Own rule entry"_s);
+    f.ComboBox3->setFocus();
+    QTest::keyClick(f.ComboBox3, Qt::Key_Down);
+    QCOMPARE(f.ComboBox3->currentText(), u"I"_s);
+    QCOMPARE(f.Label1->text(), u"I"_s);
+    QTest::keyClick(f.ComboBox3, Qt::Key_End);
+    QCOMPARE(f.Label1->text(), u"D-"_s);
+
+    // Opened with Alt+Down, moved and chosen with Enter.
+    QTest::keyClick(f.ComboBox1, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(f.ComboBox1->view()->isVisible());
+    QTest::keyClick(f.ComboBox1->view(), Qt::Key_Down);
+    QTest::keyClick(f.ComboBox1->view(), Qt::Key_Down);
+    QTest::keyClick(f.ComboBox1->view(), Qt::Key_Return);
+    QTRY_VERIFY(!f.ComboBox1->view()->isVisible());
+    QCOMPARE(f.Label2->text(), f.ComboBox1->currentText());
+    QVERIFY(!f.ComboBox1->currentText().isEmpty());
+    QCOMPARE(statuszeile(f), f.Statustexte[3]);
+}
+
+QTEST_MAIN(TestAblauf)
+#include "test_ablauf.moc"
