@@ -1,21 +1,9 @@
-#include "ui/main_window/Unit1.h"
-#include "ui/secondary/Unit2.h"
+#include "ui/main_window/Programm.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication Application(argc, argv);
-    // The name the desktop shows for the program.
-    QApplication::setApplicationName(QStringLiteral("Das Modifizierte Quadrelwerk"));
-
-    TForm1 Form1;
-    if (Form1.AufloesungAbgelehnt)
-        return 0;
-    Form1.show();
-
-    TForm2 Form2;
-    Form2.hide();
-
-    return QApplication::exec();
+    return Programmablauf();
 }

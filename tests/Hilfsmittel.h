@@ -84,7 +84,9 @@ inline long anzahl(const QImage &bild, QRgb gesucht)
 // The drawing area as it is on the screen.
 inline QImage sichtbareFlaeche(TForm1 &fenster)
 {
-    return fenster.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // In logical pixels, also on a scaled screen.
+    const QImage bild = fenster.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return bild.scaled(fenster.PaintBox1->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 // The text of the status box's second paragraph, and how many paragraphs it has.

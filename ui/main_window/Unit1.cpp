@@ -35,6 +35,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setupUi(this);
     Designschrift::Anwenden(this);
+    BFSMonitor1 = new TBFSMonitor(this);
+    // As the window description does; it only makes the monitor read again.
+    BFSMonitor1->setActualRes(u"1024x768 pixels"_s);
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
@@ -79,8 +82,7 @@ void TForm1::FormCreate(QObject *)
     StatustextZeigen(1);
     Maske();
     EingabeBereit = true;
-    // The resolution layout comes last: it fixes Stufenzahl for the run.
-    Stufenzahl = 9;
+    AufloesungAnwenden();
 }
 
 void TForm1::Statuszuweisung()

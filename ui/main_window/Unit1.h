@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Zeichnen.h"
+#include "ui/components/BFSMonitor.h"
 #include "ui_Unit1.h"
 
 #include <QMainWindow>
@@ -48,6 +49,13 @@ public:
     void BildungsvorschriftHin();
     void Zurueckumwandeln();
 
+    // Resolution layouts
+    void AufloesungAnwenden();
+    void MittleresLayout();
+    void GrossesLayout();
+    void KleinesLayout();
+    void GeringeAufloesungErfragen();
+
     // The generator behind the computer's rules; seeded once by FormCreate.
     std::mt19937 &Zufallsgenerator() { return m_zufall; }
     // True while a drawing is on the stack.
@@ -65,6 +73,8 @@ public:
     std::array<engine::Symmetriecode, 3> ComputerVorschrift{};
     engine::Farbe Zeichenfarbe = engine::Schwarz;
 
+    TBFSMonitor *BFSMonitor1 = nullptr;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -75,6 +85,9 @@ private:
     void EreignisseVerarbeiten() override;
 
     void TitelAusrichten(int mitte);
+    // The old platform's outer window sizes, turned into our client area.
+    void setFensterBreite(int aussen);
+    void setFensterHoehe(int aussen);
     void ListeGewaehlt(QComboBox *liste, QLabel *beschriftung);
 
     std::mt19937 m_zufall;

@@ -1,0 +1,31 @@
+#include "ui/components/BFSMonitor.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+TBFSMonitor::TBFSMonitor(QObject *parent) : QObject(parent)
+{
+    lesen();
+}
+
+void TBFSMonitor::setActualRes(const QString &)
+{
+    lesen();
+}
+
+QString TBFSMonitor::Aufloesungstext(int hoehe)
+{
+    switch (hoehe) {
+    case 480: return QStringLiteral("640x480 pixels");
+    case 600: return QStringLiteral("800x600 pixels");
+    case 768: return QStringLiteral("1024x768 pixels");
+    default: return {};
+    }
+}
+
+void TBFSMonitor::lesen()
+{
+    // The whole screen, not what the panels leave of it.
+    const QScreen *bildschirm = QGuiApplication::primaryScreen();
+    m_actualRes = bildschirm ? Aufloesungstext(bildschirm->geometry().height()) : QString();
+}

@@ -1,0 +1,23 @@
+#include "ui/main_window/Programm.h"
+
+#include "ui/main_window/Unit1.h"
+#include "ui/secondary/Unit2.h"
+
+#include <QApplication>
+
+int Programmablauf()
+{
+    // The name the desktop shows for the program.
+    QApplication::setApplicationName(QStringLiteral("Das Modifizierte Quadrelwerk"));
+
+    TForm1 Form1;
+    // Declined the low resolution: end before any window is shown.
+    if (Form1.AufloesungAbgelehnt)
+        return 0;
+    Form1.show();
+
+    TForm2 Form2;
+    Form2.hide();
+
+    return QApplication::exec();
+}
