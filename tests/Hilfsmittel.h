@@ -134,3 +134,32 @@ inline void waehle(QComboBox *liste, int index)
     liste->setCurrentIndex(index);
     emit liste->activated(index);
 }
+
+// Calls handle once for each modal window or popup menu that comes up, while
+// it is open, so a test can look at it and close it.
+class BeiModal : public QObject
+{
+public:
+    explicit BeiModal(std::function<void(QWidget *)> handle) : m_handle(std::move(handle))
+    {
+        connect(&m_takt, &QTimer::timeout, this, [this] {
+            QWidget *offen = QApplication::activePopupWidget();
+            if (!offen)
+                offen = QApplication::activeModalWidget();
+            if (!offen || !offen->isVisible() || offen == m_zuletzt)
+                return;
+            m_zuletzt = offen;
+            ++anzahl;
+            // From a timer of its own: a handler that opens the next modal
+            // window blocks there, and this timer must go on looking meanwhile.
+            QTimer::singleShot(0, offen, [this, offen] { m_handle(offen); });
+        });
+        m_takt.start(0);
+    }
+    int anzahl = 0;
+
+private:
+    std::function<void(QWidget *)> m_handle;
+    QPointer<QWidget> m_zuletzt;
+    QTimer m_takt;
+};

@@ -11,4 +11,15 @@ inline QString Mitwirkende()
     return QStringLiteral("Quadrelwerk-Team");
 }
 
+// The about box's author and contact lines.
+inline QString Autor()
+{
+    return QStringLiteral("Das Quadrelwerk-Team");
+}
+
+inline QString Kontakt()
+{
+    return QStringLiteral("quadrelwerk@example.org");
+}
+
 } // namespace Einstellungen

@@ -16,8 +16,9 @@ int Programmablauf()
         return 0;
     Form1.show();
 
-    TForm2 Form2;
+    TForm2 Form2(&Form1);
     Form2.hide();
+    Form1.Form2 = &Form2;
 
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "ui/main_window/Unit1.h"
 
+#include "ui/components/Anzeigefeld.h"
 #include "ui/components/Designschrift.h"
 #include "ui/components/Fensterlage.h"
 #include "ui/main_window/Einstellungen.h"
@@ -44,14 +45,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     Clientbereich->setFixedSize(Designflaeche);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The status box is disabled so it takes neither focus nor input, but its
-    // text stays black on the button face.
-    QPalette statusfarben = RichEdit1->palette();
-    for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        statusfarben.setColor(gruppe, QPalette::Base, statusfarben.color(gruppe, QPalette::Button));
-        statusfarben.setColor(gruppe, QPalette::Text, Qt::black);
-    }
-    RichEdit1->setPalette(statusfarben);
+    AlsAnzeigeEinrichten(RichEdit1);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
 
     BFSLabelGradient2->setText(Einstellungen::Mitwirkende());
@@ -67,7 +61,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(ComboBox1); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(ComboBox2); });
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(ComboBox3); });
-    connect(Beenden1, &QAction::triggered, this, [this] { Beenden1Click(Beenden1); });
+    MenuesEinrichten();
 
     FormCreate(this);
     AufDesktopZentrieren(this);

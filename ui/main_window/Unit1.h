@@ -2,13 +2,18 @@
 
 #include "engine/Zeichnen.h"
 #include "ui/components/BFSMonitor.h"
+#include "ui/components/bfsTAbout.h"
 #include "ui_Unit1.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <chrono>
 #include <random>
+
+class QMenu;
+class TForm2;
 
 // What the close handler decides for a close request.
 enum class CloseAction { None, Close };
@@ -49,6 +54,11 @@ public:
     void BildungsvorschriftHin();
     void Zurueckumwandeln();
 
+    // Menu commands
+    void Hilfe1Click(QObject *Sender);
+    void bersichtberdieTransformationen1Click(QObject *Sender);
+    void Info1Click(QObject *Sender);
+
     // Resolution layouts
     void AufloesungAnwenden();
     void MittleresLayout();
@@ -74,6 +84,11 @@ public:
     engine::Farbe Zeichenfarbe = engine::Schwarz;
 
     TBFSMonitor *BFSMonitor1 = nullptr;
+    TBFSTAbout *BFSTAbout1 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Hilfe1 = nullptr;
+    // The overview window, which the program entry creates after this one.
+    QPointer<TForm2> Form2;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -84,6 +99,7 @@ private:
     void PixelSetzen(int spalte, int zeile, engine::Farbe farbe) override;
     void EreignisseVerarbeiten() override;
 
+    void MenuesEinrichten();
     void TitelAusrichten(int mitte);
     // The old platform's outer window sizes, turned into our client area.
     void setFensterBreite(int aussen);

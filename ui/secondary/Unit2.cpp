@@ -1,9 +1,61 @@
 #include "ui/secondary/Unit2.h"
 
+#include "ui/components/Anzeigefeld.h"
 #include "ui/components/Designschrift.h"
+#include "ui/components/Fensterlage.h"
+#include "ui/secondary/Bilder.h"
 
-TForm2::TForm2(QWidget *parent) : QDialog(parent)
+#include <QKeyEvent>
+#include <QStyle>
+
+TForm2::TForm2(QWidget *Form1) : QDialog(nullptr), m_form1(Form1)
 {
     setupUi(this);
     Designschrift::Anwenden(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(632, 249);
+    AlsAnzeigeEinrichten(RichEdit1);
+    // The lines are laid out for a narrower face than the stand-in: keep each
+    // on its own row and give the text the box's whole width.
+    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+    RichEdit1->document()->setDocumentMargin(1);
+    Image1->setPixmap(QPixmap::fromImage(Uebersichtsbild()));
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
+    // Centred the first time; afterwards it comes back where the user left it.
+    AufDesktopZentrieren(this);
+}
+
+void TForm2::BitBtn1Click(QObject *)
+{
+    if (m_form1)
+        m_form1->setEnabled(true);
+    close();
+}
+
+void TForm2::setVisible(bool visible)
+{
+    const bool geht = !visible && isVisible();
+    if (geht && m_form1)
+        m_form1->setEnabled(true);
+    QDialog::setVisible(visible);
+    if (geht && m_form1)
+        m_form1->activateWindow();
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    BitBtn1->setFocus();
+    QDialog::showEvent(event);
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    // OK is no cancel button: Escape does nothing here.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

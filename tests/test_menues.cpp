@@ -1,0 +1,508 @@
+// The menu bar, the lists' context menu, the overview window, the about box,
+// and what these commands do in the middle of a drawing.
+#include "Hilfsmittel.h"
+
+#include "ui/components/bfsCxAbout.h"
+#include "ui/secondary/Bilder.h"
+#include "ui/secondary/Unit2.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void schliessenwieDerFenstermanager(QWidget *fenster)
+{
+    QCloseEvent schliessen;
+    QApplication::sendEvent(fenster->windowHandle(), &schliessen);
+}
+
+bool mittigAufDemBildschirm(const QWidget *fenster)
+{
+    const QPoint mitte = QGuiApplication::primaryScreen()->availableGeometry().center();
+    return (fenster->frameGeometry().center() - mitte).manhattanLength() <= 4;
+}
+
+} // namespace
+
+class TestMenues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void eachCommandRunsByShortcutAccessKeysAndMouse_data();
+    void eachCommandRunsByShortcutAccessKeysAndMouse();
+    void contextMenuOfAListShowsTheHelpAndChangesNothing_data();
+    void contextMenuOfAListShowsTheHelpAndChangesNothing();
+    void onlyTheShownEnabledListsHaveTheContextMenu();
+
+    void overviewHoldsTheMainWindowDisabledUntilItGoes_data();
+    void overviewHoldsTheMainWindowDisabledUntilItGoes();
+    void overviewOpensCentredThenWhereItWasLeft();
+    void overviewShowsItsEightLinesPictureAndButton();
+    void overviewPictureShowsEachTransformation_data();
+    void overviewPictureShowsEachTransformation();
+    void logoIsTheSierpinskiTriangle();
+
+    void aboutBoxIsBuiltAnewAndClosesEveryWayButEscape_data();
+    void aboutBoxIsBuiltAnewAndClosesEveryWayButEscape();
+    void aboutBoxHoldsADrawingAndTheOverviewDoesNot();
+
+private:
+    void zeige(QWidget *fenster);
+    void oeffne(const QString &befehl, const QString &weg);
+
+    std::unique_ptr<TForm1> m_fenster;
+    std::unique_ptr<TForm2> m_uebersicht;
+};
+
+void TestMenues::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestMenues::zeige(QWidget *fenster)
+{
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster));
+}
+
+void TestMenues::init()
+{
+    // As the program entry does: the main window, then the hidden overview.
+    m_fenster = std::make_unique<TForm1>();
+    m_uebersicht = std::make_unique<TForm2>(m_fenster.get());
+    m_fenster->Form2 = m_uebersicht.get();
+    zeige(m_fenster.get());
+}
+
+void TestMenues::cleanup()
+{
+    m_uebersicht.reset();
+    m_fenster.reset();
+}
+
+// Gives a command of the menu bar the way a person would.
+void TestMenues::oeffne(const QString &befehl, const QString &weg)
+{
+    TForm1 &f = *m_fenster;
+    QMenu *menue = befehl == u"Beenden"_s ? f.Datei1 : f.Hilfe2;
+    QAction *eintrag = befehl == u"Beenden"_s ? f.Beenden1 : befehl == u"Info"_s ? f.Info1
+                                                                                 : f.bersichtberdieTransformationen1;
+    if (weg == u"shortcut"_s) {
+        const QKeyCombination taste = eintrag->shortcut()[0];
+        QTest::keyClick(&f, taste.key(), taste.keyboardModifiers());
+    } else if (weg == u"access keys"_s) {
+        QTest::keyClick(&f, befehl == u"Beenden"_s ? Qt::Key_D : Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(menue->isVisible());
+        QTest::keyClick(menue, befehl == u"Beenden"_s ? Qt::Key_B : befehl == u"Info"_s ? Qt::Key_I : Qt::Key_T);
+    } else {
+        QTest::mouseClick(f.MainMenu1, Qt::LeftButton, {}, f.MainMenu1->actionGeometry(menue->menuAction()).center());
+        QTRY_VERIFY(menue->isVisible());
+        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(eintrag).center());
+    }
+}
+
+void TestMenues::eachCommandRunsByShortcutAccessKeysAndMouse_data()
+{
+    QTest::addColumn<QString>("befehl");
+    QTest::addColumn<QString>("weg");
+    for (const char *befehl : {"Beenden", "Transformationen", "Info"})
+        for (const char *weg : {"shortcut", "access keys", "mouse"})
+            QTest::addRow("%s by %s", befehl, weg) << QString::fromLatin1(befehl) << QString::fromLatin1(weg);
+}
+
+void TestMenues::eachCommandRunsByShortcutAccessKeysAndMouse()
+{
+    QFETCH(QString, befehl);
+    QFETCH(QString, weg);
+    TForm1 &f = *m_fenster;
+    QStringList gesehen;
+    BeiModal modal([&](QWidget *offen) {
+        if (qobject_cast<QMenu *>(offen))
+            return;
+        gesehen << offen->windowTitle();
+        if (auto *box = qobject_cast<QMessageBox *>(offen))
+            box->button(QMessageBox::No)->click();
+        else if (auto *info = qobject_cast<TbfsCxAbout *>(offen))
+            info->BtClose->click();
+    });
+    oeffne(befehl, weg);
+
+    if (befehl == u"Transformationen"_s) {
+        QTRY_VERIFY(m_uebersicht->isVisible());
+        QVERIFY(!f.isEnabled());
+        QVERIFY(gesehen.isEmpty());
+        m_uebersicht->BitBtn1->click();
+        QVERIFY(f.isEnabled());
+    } else {
+        QTRY_COMPARE(gesehen, QStringList{befehl == u"Info"_s ? u"Infos"_s : u"Ende ?"_s});
+        QVERIFY(f.isVisible() && f.isEnabled());
+    }
+}
+
+void TestMenues::contextMenuOfAListShowsTheHelpAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"ComboBox1", "ComboBox2", "ComboBox3"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestMenues::contextMenuOfAListShowsTheHelpAndChangesNothing()
+{
+    QFETCH(QString, name);
+    TForm1 &f = *m_fenster;
+    f.SRColorButton1->click();
+    f.Button1->click();
+    auto *liste = f.findChild<QComboBox *>(name);
+    waehle(liste, 3);
+    const QString status = statuszeile(f);
+
+    QStringList eintraege;
+    std::vector<QStringList> meldung;
+    BeiModal modal([&](QWidget *offen) {
+        if (auto *menue = qobject_cast<QMenu *>(offen)) {
+            for (QAction *eintrag : menue->actions())
+                eintraege << eintrag->text();
+            QTest::keyClick(menue, Qt::Key_H);
+        } else if (auto *box = qobject_cast<QMessageBox *>(offen)) {
+            QStringList knoepfe;
+            for (QAbstractButton *knopf : box->buttons())
+                knoepfe << knopf->text();
+            meldung.push_back({box->windowTitle(), box->text(), knoepfe.join(u'|'),
+                               box->icon() == QMessageBox::NoIcon ? u"no icon"_s : u"icon"_s});
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    // A right-click reaches a widget as this event.
+    QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, liste->rect().center(), liste->mapToGlobal(liste->rect().center()));
+    QApplication::sendEvent(liste, &rechtsklick);
+
+    QCOMPARE(eintraege, QStringList{u"&Hilfe"_s});
+    QCOMPARE(meldung.size(), std::size_t(1));
+    QCOMPARE(meldung[0], (QStringList{u"Hilfe"_s, u"Hier wählen Sie die Transformationen aus."_s, u"OK"_s, u"no icon"_s}));
+    QCOMPARE(liste->currentIndex(), 3);
+    QCOMPARE(statuszeile(f), status);
+    QVERIFY(f.isEnabled() && liste->isEnabled());
+}
+
+void TestMenues::onlyTheShownEnabledListsHaveTheContextMenu()
+{
+    TForm1 &f = *m_fenster;
+    f.SRColorButton1->click();
+    f.Button1->click();
+    for (QComboBox *liste : {f.ComboBox1, f.ComboBox2, f.ComboBox3})
+        waehle(liste, 0);
+    f.BitBtn1->click(); // the lists are disabled now
+
+    BeiModal modal([](QWidget *offen) { offen->close(); });
+    for (QWidget *ziel : std::initializer_list<QWidget *>{f.ComboBox1, f.ComboBox3, f.BitBtn1, f.Button2, f.Panel3,
+                                                          f.Label1, f.PaintBox1, f.RichEdit1, &f}) {
+        QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, QPoint(2, 2), ziel->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(ziel, &rechtsklick);
+    }
+    QTest::qWait(20);
+    QCOMPARE(modal.anzahl, 0);
+}
+
+void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes_data()
+{
+    QTest::addColumn<QString>("weg");
+    for (const char *weg : {"OK", "Enter", "close box", "hide", "reject"})
+        QTest::newRow(weg) << QString::fromLatin1(weg);
+}
+
+void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes()
+{
+    QFETCH(QString, weg);
+    TForm1 &f = *m_fenster;
+    TForm2 &uebersicht = *m_uebersicht;
+    f.bersichtberdieTransformationen1->trigger();
+    QVERIFY(uebersicht.isVisible());
+    QVERIFY(!f.isEnabled());
+    QVERIFY(uebersicht.isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), uebersicht.BitBtn1);
+
+    // The main window takes nothing: no shortcut, no click, no close.
+    int fragen = 0;
+    BeiModal modal([&](QWidget *offen) {
+        ++fragen;
+        offen->close();
+    });
+    for (auto taste : {Qt::Key_B, Qt::Key_T, Qt::Key_I})
+        QTest::keyClick(&f, taste, Qt::ControlModifier);
+    QTest::mouseClick(f.SRColorButton1, Qt::LeftButton);
+    schliessenwieDerFenstermanager(&f);
+    QTest::qWait(20);
+    QCOMPARE(fragen, 0);
+    QVERIFY(f.isVisible() && f.SRColorButton1->isVisible());
+
+    QTest::keyClick(&uebersicht, Qt::Key_Escape);
+    QVERIFY(uebersicht.isVisible());
+    QVERIFY(!f.isEnabled());
+
+    if (weg == u"OK"_s)
+        QTest::mouseClick(uebersicht.BitBtn1, Qt::LeftButton);
+    else if (weg == u"Enter"_s)
+        QTest::keyClick(uebersicht.BitBtn1, Qt::Key_Return);
+    else if (weg == u"close box"_s)
+        schliessenwieDerFenstermanager(&uebersicht);
+    else if (weg == u"hide"_s)
+        uebersicht.hide();
+    else
+        uebersicht.reject();
+
+    QVERIFY(!uebersicht.isVisible());
+    QVERIFY(f.isEnabled());
+    QVERIFY(m_fenster->Form2); // hidden, never destroyed
+    // The activation goes back to the main window, whose shortcuts work again.
+    QTRY_VERIFY(f.isActiveWindow());
+    QTest::keyClick(&f, Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY(uebersicht.isVisible());
+}
+
+void TestMenues::overviewOpensCentredThenWhereItWasLeft()
+{
+    TForm2 &uebersicht = *m_uebersicht;
+    m_fenster->bersichtberdieTransformationen1->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(&uebersicht));
+    QVERIFY(mittigAufDemBildschirm(&uebersicht));
+    uebersicht.move(17, 23);
+    uebersicht.BitBtn1->click();
+    m_fenster->bersichtberdieTransformationen1->trigger();
+    QCOMPARE(uebersicht.pos(), QPoint(17, 23));
+}
+
+void TestMenues::overviewShowsItsEightLinesPictureAndButton()
+{
+    TForm2 &u = *m_uebersicht;
+    QCOMPARE(u.windowTitle(), u"Transformationen"_s);
+    QCOMPARE(u.size(), QSize(632, 249));
+    QCOMPARE(u.minimumSize(), u.maximumSize());
+    QVERIFY(!u.parentWidget());
+    const QStringList zeilen{u"I         : Identität"_s,
+                             u"R90   : Drehung um 90°"_s,
+                             u"R180 : Drehung um 180°"_s,
+                             u"R270 : Drehung um 270°"_s,
+                             u"H       : Spiegelung an der Horizontalen"_s,
+                             u"V        : Spiegelung an der Vertikalen"_s,
+                             u"D+     : Spiegelung an der positiven Diagonale"_s,
+                             u"D-      : Spiegelung an der negativen Diagonale"_s};
+    QCOMPARE(u.RichEdit1->toPlainText().split(u'\n'), zeilen);
+    QVERIFY(!u.RichEdit1->isEnabled());
+    QCOMPARE(u.RichEdit1->geometry(), QRect(200, 8, 233, 113));
+    // Every line fits the box unwrapped.
+    const QFontMetrics metrik(u.RichEdit1->font());
+    for (const QString &zeile : zeilen)
+        QVERIFY2(metrik.horizontalAdvance(zeile) <= u.RichEdit1->viewport()->width() - 2 * u.RichEdit1->document()->documentMargin(),
+                 qPrintable(zeile));
+    QVERIFY(u.RichEdit1->document()->size().height() <= u.RichEdit1->viewport()->height());
+
+    QCOMPARE(u.Image1->geometry(), QRect(8, 129, 617, 79));
+    QVERIFY(u.Image1->hasScaledContents());
+    QCOMPARE(u.Image1->pixmap().size(), QSize(975, 125));
+    QCOMPARE(u.BitBtn1->geometry(), QRect(278, 216, 75, 25));
+    QCOMPARE(u.BitBtn1->text(), u"OK"_s);
+    QVERIFY(u.BitBtn1->isDefault());
+    QVERIFY(!u.BitBtn1->icon().isNull());
+}
+
+void TestMenues::overviewPictureShowsEachTransformation_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QPoint>("weiss");   // a pixel of the white quadrant, off every mark
+    QTest::addColumn<QPoint>("rot");     // a pixel of the red mark
+    QTest::addColumn<QPoint>("grau");    // a pixel that only this mark would not cover
+    const QPoint ol(35, 12), or_(85, 12), ul(12, 85), ur(85, 62);
+    QTest::newRow("I") << 0 << or_ << QPoint(-1, -1) << QPoint(10, 88);
+    QTest::newRow("R90") << 1 << ol << QPoint(31, 19) << QPoint(88, 48 + 40);
+    QTest::newRow("R180") << 2 << ul << QPoint(70, 26) << QPoint(88, 88);
+    QTest::newRow("R270") << 3 << ur << QPoint(11, 50) << QPoint(88, 88);
+    QTest::newRow("H") << 4 << ur << QPoint(10, 48) << QPoint(10, 10);
+    QTest::newRow("V") << 5 << ol << QPoint(48, 10) << QPoint(10, 10);
+    QTest::newRow("D+") << 6 << or_ << QPoint(10, 88) << QPoint(10, 10);
+    QTest::newRow("D-") << 7 << ul << QPoint(10, 10) << QPoint(10, 88);
+}
+
+void TestMenues::overviewPictureShowsEachTransformation()
+{
+    QFETCH(int, code);
+    QFETCH(QPoint, weiss);
+    QFETCH(QPoint, rot);
+    QFETCH(QPoint, grau);
+    const QImage bild = Uebersichtsbild();
+    QCOMPARE(bild.size(), QSize(975, 125));
+    const QPoint links(UebersichtFigurLinks[code], 0);
+    const QPoint ol(35, 12), or_(85, 12), ul(12, 85), ur(85, 62);
+    const auto bei = [&](QPoint p) { return QColor(bild.pixel(links + p)); };
+
+    for (QPoint q : {ol, or_, ul, ur})
+        QCOMPARE(bei(q), q == weiss ? QColor(Qt::white) : QColor(128, 128, 128));
+    for (QPoint rand : {QPoint(0, 0), QPoint(98, 98), QPoint(0, 60), QPoint(60, 98), QPoint(30, 48), QPoint(48, 70)})
+        QVERIFY(bei(rand) == QColor(Qt::black) || bei(rand) == QColor(Qt::red));
+    if (rot.x() >= 0)
+        QCOMPARE(bei(rot), QColor(Qt::red));
+    QVERIFY(bei(grau) != QColor(Qt::red));
+
+    // Four colours only, and the code's label in black under the figure.
+    int beschriftung = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = links.x(); x < links.x() + 99; ++x) {
+            const QColor c(bild.pixel(x, y));
+            QVERIFY(c == Qt::white || c == Qt::black || c == Qt::red || c == QColor(128, 128, 128));
+            if (y >= 100 && c == Qt::black) {
+                QVERIFY(y >= 104 && y <= 121);
+                ++beschriftung;
+            }
+        }
+    }
+    QVERIFY(beschriftung > 10);
+}
+
+void TestMenues::logoIsTheSierpinskiTriangle()
+{
+    const QImage logo = Logobild();
+    QCOMPARE(logo.size(), QSize(128, 128));
+    for (int zeile = 0; zeile < 128; ++zeile) {
+        const int y = 127 - zeile;
+        for (int x = 0; x < 128; ++x)
+            QCOMPARE(QColor(logo.pixel(x, zeile)), (x & y) == 0 ? QColor(0, 0, 0) : QColor(191, 191, 191));
+    }
+}
+
+void TestMenues::aboutBoxIsBuiltAnewAndClosesEveryWayButEscape_data()
+{
+    QTest::addColumn<QString>("weg");
+    for (const char *weg : {"OK", "Enter", "Alt+O", "close box"})
+        QTest::newRow(weg) << QString::fromLatin1(weg);
+}
+
+void TestMenues::aboutBoxIsBuiltAnewAndClosesEveryWayButEscape()
+{
+    QFETCH(QString, weg);
+    QList<QPointer<TbfsCxAbout>> dialoge;
+    BeiModal modal([&](QWidget *offen) {
+        auto *info = qobject_cast<TbfsCxAbout *>(offen);
+        QVERIFY(info);
+        dialoge << info;
+        QCOMPARE(info->windowTitle(), u"Infos"_s);
+        QCOMPARE(info->size(), QSize(372, 237));
+        QVERIFY(mittigAufDemBildschirm(info));
+        QCOMPARE(info->ProgramName->text(), u"Modifiziertes Quadrelwerk"_s);
+        QCOMPARE(info->ProgramName->geometry(), QRect(132, 0, 235, 32));
+        QVERIFY(info->ProgramName->font().bold() && info->ProgramName->font().underline());
+        QCOMPARE(info->ProgramName->font().pixelSize(), 13);
+        QCOMPARE(info->Version->text(), u"V1.0"_s);
+        QCOMPARE(info->Version->geometry(), QRect(136, 36, 231, 16));
+        QVERIFY(info->Version->font().bold());
+        QCOMPARE(info->Author->geometry(), QRect(136, 61, 231, 16));
+        QVERIFY(!info->Author->text().isEmpty());
+        QCOMPARE(info->Email->geometry(), QRect(136, 85, 231, 13));
+        QVERIFY(info->Email->text().endsWith(u"@example.org"_s));
+        QCOMPARE(info->HomePage->text(), u"Home Page"_s);
+        QCOMPARE(info->HomePage->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(info->Informations->geometry(), QRect(1, 132, 370, 69));
+        QVERIFY(info->Informations->text().startsWith(u"Das Modifizierte Quadrelwerk stellt"_s));
+        QCOMPARE(info->BtClose->text(), u"&OK"_s);
+        QCOMPARE(info->BtClose->geometry(), QRect(149, 210, 75, 25));
+        QVERIFY(info->BtClose->isDefault());
+        QCOMPARE(info->Logo->size(), QSize(116, 116));
+        QCOMPARE(info->Logo->mapTo(info, QPoint(0, 0)), QPoint(4, 5));
+        // The logo, scaled into its frame: black down the left edge, grey in the upper right corner.
+        const QImage logo = info->Logo->pixmap().toImage();
+        QCOMPARE(logo.size(), QSize(116, 116));
+        for (int zeile : {5, 60, 114})
+            QVERIFY(QColor(logo.pixel(0, zeile)).red() < 40);
+        QVERIFY(QColor(logo.pixel(115, 2)).red() > 150);
+        // The etched lines: shadow above highlight, on rows 127 and 204.
+        const QImage bild = info->grab().toImage();
+        for (int zeile : {127, 204}) {
+            QCOMPARE(bild.pixel(50, zeile), info->palette().color(QPalette::Dark).rgb());
+            QCOMPARE(bild.pixel(50, zeile + 1), info->palette().color(QPalette::Light).rgb());
+        }
+
+        QTest::keyClick(info, Qt::Key_Escape);
+        QVERIFY(info->isVisible());
+        if (weg == u"OK"_s)
+            QTest::mouseClick(info->BtClose, Qt::LeftButton);
+        else if (weg == u"Enter"_s)
+            QTest::keyClick(info, Qt::Key_Return);
+        else if (weg == u"Alt+O"_s)
+            QTest::keyClick(info, Qt::Key_O, Qt::AltModifier);
+        else
+            schliessenwieDerFenstermanager(info);
+    });
+    m_fenster->Info1->trigger();
+    m_fenster->Info1->trigger();
+    QCOMPARE(dialoge.size(), 2);
+    // Each opening built its own dialog, destroyed when it closed.
+    QVERIFY(!dialoge[0] && !dialoge[1]);
+    QVERIFY(m_fenster->isEnabled());
+}
+
+// The about box, opened mid-drawing, holds the drawing until it closes; the
+// overview lets it go on in the disabled main window.
+void TestMenues::aboutBoxHoldsADrawingAndTheOverviewDoesNot()
+{
+    TForm1 &f = *m_fenster;
+    const auto spielBereit = [&f] {
+        f.Button1->click();
+        for (QComboBox *liste : {f.ComboBox1, f.ComboBox2, f.ComboBox3})
+            waehle(liste, 2);
+    };
+    f.SRColorButton1->click();
+    spielBereit();
+
+    long pixelBeimOeffnen = -1;
+    long pixelBeimSchliessen = -1;
+    BeiModal modal([&](QWidget *offen) {
+        auto *info = qobject_cast<TbfsCxAbout *>(offen);
+        QVERIFY(info && f.ZeichnetGerade());
+        pixelBeimOeffnen = anzahl(f.PaintBox1->Bild(), qRgb(0, 0, 0));
+        QTest::qWait(30);
+        pixelBeimSchliessen = anzahl(f.PaintBox1->Bild(), qRgb(0, 0, 0));
+        info->BtClose->click();
+    });
+    QTimer::singleShot(0, &f, [&f] { QTest::keyClick(&f, Qt::Key_I, Qt::ControlModifier); });
+    f.BitBtn1->click();
+    QCOMPARE(modal.anzahl, 1);
+    QVERIFY(pixelBeimOeffnen < 19683);
+    QCOMPARE(pixelBeimSchliessen, pixelBeimOeffnen);
+    QCOMPARE(anzahl(f.PaintBox1->Bild(), qRgb(0, 0, 0)), 19683L);
+    QCOMPARE(statuszeile(f), f.Statustexte[0]);
+
+    f.BitBtn1->click();
+    spielBereit();
+    // Offscreen there is no window manager to give the activation back after
+    // the about box; a person would click into the window.
+    f.activateWindow();
+    QTRY_VERIFY(f.isActiveWindow());
+    bool offenWaehrendZeichnung = false;
+    QTimer::singleShot(0, &f, [&] {
+        QTest::keyClick(&f, Qt::Key_T, Qt::ControlModifier);
+        offenWaehrendZeichnung = f.ZeichnetGerade() && m_uebersicht->isVisible() && !f.isEnabled();
+    });
+    f.BitBtn1->click();
+    QVERIFY(offenWaehrendZeichnung);
+    QCOMPARE(anzahl(f.PaintBox1->Bild(), qRgb(0, 0, 0)), 19683L);
+    QCOMPARE(statuszeile(f), f.Statustexte[0]);
+    QVERIFY(m_uebersicht->isVisible() && !f.isEnabled());
+    m_uebersicht->BitBtn1->click();
+    QVERIFY(f.isEnabled());
+}
+
+QTEST_MAIN(TestMenues)
+#include "test_menues.moc"

@@ -1,0 +1,18 @@
+#include "ui/components/bfsTAbout.h"
+
+#include "ui/components/Fensterlage.h"
+#include "ui/components/bfsCxAbout.h"
+
+#include <QApplication>
+
+TBFSTAbout::TBFSTAbout(QObject *parent) : QObject(parent), Color(QApplication::palette().color(QPalette::Button))
+{
+}
+
+void TBFSTAbout::Execute(QWidget *eltern)
+{
+    TbfsCxAbout dialog(*this, eltern);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    AufDesktopZentrieren(&dialog);
+    dialog.exec();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+
+// The picture of the overview window: the eight transformations of the unit
+// square side by side, 975 x 125 pixels in white, grey, black and red.
+QImage Uebersichtsbild();
+
+// The about box's logo: 128 x 128, black where the column and the row counted
+// from the bottom share no bit, grey elsewhere. The Sierpinski triangle itself.
+QImage Logobild();
+
+// Left edges of the eight 99-pixel figures, in the order of the codes.
+inline constexpr int UebersichtFigurLinks[8] = {0, 124, 250, 374, 502, 626, 752, 876};

@@ -1,0 +1,83 @@
+// The menu bar, the lists' context menu and the commands behind them.
+#include "ui/main_window/Unit1.h"
+
+#include "ui/components/Designschrift.h"
+#include "ui/main_window/Einstellungen.h"
+#include "ui/main_window/Meldung.h"
+#include "ui/secondary/Bilder.h"
+#include "ui/secondary/Unit2.h"
+
+#include <QMenu>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QFont schrift(const QString &familie, int pixel, bool fett = false)
+{
+    QFont f(familie);
+    f.setPixelSize(pixel);
+    f.setBold(fett);
+    return f;
+}
+
+} // namespace
+
+void TForm1::MenuesEinrichten()
+{
+    connect(Beenden1, &QAction::triggered, this, [this] { Beenden1Click(Beenden1); });
+    connect(bersichtberdieTransformationen1, &QAction::triggered, this,
+            [this] { bersichtberdieTransformationen1Click(bersichtberdieTransformationen1); });
+    connect(Info1, &QAction::triggered, this, [this] { Info1Click(Info1); });
+
+    PopupMenu1 = new QMenu(this);
+    Hilfe1 = PopupMenu1->addAction(u"&Hilfe"_s);
+    connect(Hilfe1, &QAction::triggered, this, [this] { Hilfe1Click(Hilfe1); });
+    for (QComboBox *liste : {ComboBox1, ComboBox2, ComboBox3}) {
+        liste->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(liste, &QWidget::customContextMenuRequested, this,
+                [this, liste](const QPoint &stelle) { PopupMenu1->exec(liste->mapToGlobal(stelle)); });
+    }
+
+    BFSTAbout1 = new TBFSTAbout(this);
+    BFSTAbout1->Caption = u"Infos"_s;
+    BFSTAbout1->NameProgram = u"Modifiziertes Quadrelwerk"_s;
+    BFSTAbout1->Version = u"V1.0"_s;
+    BFSTAbout1->Author = Einstellungen::Autor();
+    BFSTAbout1->Email = Einstellungen::Kontakt();
+    BFSTAbout1->HomePage = u"Home Page"_s;
+    BFSTAbout1->Info = u"Das Modifizierte Quadrelwerk stellt das Sierpinski - Dreieck und seine Varianten dar. "
+                       "Es basiert auf dem Quadrelwerk und vereint Genauigkeit und Geschwindigkeit."_s;
+    BFSTAbout1->BtCloseCaption = u"&OK"_s;
+    BFSTAbout1->Logo = Logobild();
+    BFSTAbout1->LogoStretch = true;
+    BFSTAbout1->LogoCenter = false;
+    BFSTAbout1->FontProgram = schrift(u"Times New Roman"_s, 13, true);
+    BFSTAbout1->FontProgram.setUnderline(true);
+    BFSTAbout1->FontVersion = schrift(u"MS Sans Serif"_s, 11, true);
+    BFSTAbout1->FontAuthor = schrift(u"MS Sans Serif"_s, 11);
+    BFSTAbout1->FontEmail = schrift(u"MS Sans Serif"_s, 11);
+    BFSTAbout1->FontHomePage = schrift(u"MS Sans Serif"_s, 11);
+    BFSTAbout1->FontHomePageColor = QColor(0, 0, 255);
+    BFSTAbout1->FontInformations = schrift(u"MS Sans Serif"_s, 11);
+}
+
+void TForm1::Hilfe1Click(QObject *)
+{
+    Meldung::Hinweis(this, u"Hilfe"_s, u"Hier wählen Sie die Transformationen aus."_s);
+}
+
+void TForm1::bersichtberdieTransformationen1Click(QObject *)
+{
+    if (!Form2)
+        return;
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+    setEnabled(false);
+}
+
+void TForm1::Info1Click(QObject *)
+{
+    BFSTAbout1->Execute(this);
+}
