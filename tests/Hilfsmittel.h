@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTextBlock>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <deque>
 #include <functional>
@@ -163,3 +164,11 @@ private:
     QPointer<QWidget> m_zuletzt;
     QTimer m_takt;
 };
+
+// What the platform does when the window manager asks a window to close
+// (its close box, Alt+F4, the system menu): refused while a modal window
+// blocks it, as on the desktop.
+inline void fenstermanagerSchliesst(QWidget *fenster)
+{
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(fenster->windowHandle());
+}

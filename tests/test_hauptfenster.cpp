@@ -2,7 +2,6 @@
 // pictures, its drawing surface, and every way of closing it.
 #include "Hilfsmittel.h"
 
-#include <QCloseEvent>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -270,9 +269,7 @@ void TestHauptfenster::everyCloseAsksAndNoChangesNothing()
 
     Antworten antworten({ja ? QMessageBox::Yes : QMessageBox::No}, &f);
     if (weg == u"close box"_s) {
-        // What the window manager sends for the close box, Alt+F4 and the system menu.
-        QCloseEvent schliessen;
-        QApplication::sendEvent(f.windowHandle(), &schliessen);
+        fenstermanagerSchliesst(&f);
     } else if (weg == u"Beenden"_s) {
         f.Datei1->menuAction()->trigger();
         f.Beenden1->trigger();

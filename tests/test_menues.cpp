@@ -6,7 +6,6 @@
 #include "ui/secondary/Bilder.h"
 #include "ui/secondary/Unit2.h"
 
-#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QScreen>
@@ -17,12 +16,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-void schliessenwieDerFenstermanager(QWidget *fenster)
-{
-    QCloseEvent schliessen;
-    QApplication::sendEvent(fenster->windowHandle(), &schliessen);
-}
 
 bool mittigAufDemBildschirm(const QWidget *fenster)
 {
@@ -245,7 +238,7 @@ void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes()
     for (auto taste : {Qt::Key_B, Qt::Key_T, Qt::Key_I})
         QTest::keyClick(&f, taste, Qt::ControlModifier);
     QTest::mouseClick(f.SRColorButton1, Qt::LeftButton);
-    schliessenwieDerFenstermanager(&f);
+    fenstermanagerSchliesst(&f);
     QTest::qWait(20);
     QCOMPARE(fragen, 0);
     QVERIFY(f.isVisible() && f.SRColorButton1->isVisible());
@@ -259,7 +252,7 @@ void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes()
     else if (weg == u"Enter"_s)
         QTest::keyClick(uebersicht.BitBtn1, Qt::Key_Return);
     else if (weg == u"close box"_s)
-        schliessenwieDerFenstermanager(&uebersicht);
+        fenstermanagerSchliesst(&uebersicht);
     else if (weg == u"hide"_s)
         uebersicht.hide();
     else
@@ -443,7 +436,7 @@ void TestMenues::aboutBoxIsBuiltAnewAndClosesEveryWayButEscape()
         else if (weg == u"Alt+O"_s)
             QTest::keyClick(info, Qt::Key_O, Qt::AltModifier);
         else
-            schliessenwieDerFenstermanager(info);
+            fenstermanagerSchliesst(info);
     });
     m_fenster->Info1->trigger();
     m_fenster->Info1->trigger();

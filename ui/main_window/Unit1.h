@@ -68,7 +68,8 @@ public:
 
     // The generator behind the computer's rules; seeded once by FormCreate.
     std::mt19937 &Zufallsgenerator() { return m_zufall; }
-    // True while a drawing is on the stack.
+    // How many drawings are on the stack; never more than one.
+    int Zeichnungstiefe() const { return m_laufendeZeichnungen; }
     bool ZeichnetGerade() const { return m_laufendeZeichnungen > 0; }
 
     // The program's state, shared by the handlers as the old units shared it.
