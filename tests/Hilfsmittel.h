@@ -147,7 +147,11 @@ public:
             QWidget *offen = QApplication::activePopupWidget();
             if (!offen)
                 offen = QApplication::activeModalWidget();
-            if (!offen || !offen->isVisible() || offen == m_zuletzt)
+            if (!offen || !offen->isVisible()) {
+                m_zuletzt = nullptr; // the same menu may open again
+                return;
+            }
+            if (offen == m_zuletzt)
                 return;
             m_zuletzt = offen;
             ++anzahl;

@@ -67,6 +67,8 @@ private slots:
     void tabWalksTheShownAndEnabledControlsInOrder();
     void enterPressesOkUnlessAPushButtonHasTheFocus();
     void aListChoosesByKeyboard();
+    void aHiddenControlKeepsNoFocus();
+    void anAcceleratorClicksAtOnceAndNeverLater();
 
 private:
     void gehe(const QString &zustand);
@@ -492,6 +494,44 @@ void TestAblauf::aListChoosesByKeyboard()
     QCOMPARE(f.Label2->text(), f.ComboBox1->currentText());
     QVERIFY(!f.ComboBox1->currentText().isEmpty());
     QCOMPARE(statuszeile(f), f.Statustexte[3]);
+}
+
+// OK, hidden by the return while it has the focus, must not take the next
+// Enter: that would draw again from the option choice.
+void TestAblauf::aHiddenControlKeepsNoFocus()
+{
+    TForm1 &f = *m_fenster;
+    gehe(u"Own fractal drawn"_s);
+    f.BitBtn1->setFocus();
+    QTest::keyClick(f.BitBtn1, Qt::Key_Return);
+    QCOMPARE(statuszeile(f), f.Statustexte[2]);
+    QVERIFY(!f.BitBtn1->isVisible());
+    QWidget *fokus = QApplication::focusWidget();
+    QVERIFY(!fokus || fokus->isVisible());
+
+    QTest::keyClick(fokus ? fokus : &f, Qt::Key_Return);
+    QTest::keyClick(fokus ? fokus : &f, Qt::Key_Down);
+    QCOMPARE(statuszeile(f), f.Statustexte[2]);
+    QVERIFY(f.EingabeBereit && f.SRGradient1->isVisible());
+}
+
+// Alt+O and Enter straight after it: two presses, two clicks, and nothing
+// clicks a moment later on the button the second press has hidden.
+void TestAblauf::anAcceleratorClicksAtOnceAndNeverLater()
+{
+    TForm1 &f = *m_fenster;
+    gehe(u"Own rule entry"_s);
+    eintragen(Eigene);
+    QSignalSpy klicks(f.BitBtn1, &QAbstractButton::clicked);
+    QTest::keyClick(&f, Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(klicks.count(), 1);
+    QCOMPARE(statuszeile(f), f.Statustexte[0]);
+    QTest::keyClick(&f, Qt::Key_Return);
+    QCOMPARE(statuszeile(f), f.Statustexte[2]);
+    QTest::qWait(250);
+    QCOMPARE(klicks.count(), 2);
+    QCOMPARE(statuszeile(f), f.Statustexte[2]);
+    QVERIFY(f.EingabeBereit && !f.ZeichnetGerade());
 }
 
 QTEST_MAIN(TestAblauf)

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QPainter>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <QStyle>
 
 TSRColorButton::TSRColorButton(QWidget *parent) : QAbstractButton(parent)
@@ -60,6 +61,17 @@ void TSRColorButton::showEvent(QShowEvent *event)
     QAbstractButton::showEvent(event);
 }
 
+bool TSRColorButton::event(QEvent *event)
+{
+    // Its accelerator clicks it at once, not after an animated press: the
+    // click must not come when the button has gone.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+        click();
+        return true;
+    }
+    return QAbstractButton::event(event);
+}
+
 void TSRColorButton::buchstabentasteAnpassen()
 {
     const QKeySequence mitAlt = QKeySequence::mnemonic(text());
@@ -67,7 +79,7 @@ void TSRColorButton::buchstabentasteAnpassen()
     if (!m_buchstabe) {
         // A shortcut of this widget acts only while the button is shown and enabled.
         m_buchstabe = new QShortcut(this);
-        connect(m_buchstabe, &QShortcut::activated, this, &QAbstractButton::animateClick);
+        connect(m_buchstabe, &QShortcut::activated, this, &QAbstractButton::click);
     }
     m_buchstabe->setKey(ohneAlt);
 }

@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 #include <QLayout>
 #include <QStyle>
 #include <QTextBlock>
@@ -62,6 +63,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(ComboBox2); });
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(ComboBox3); });
     MenuesEinrichten();
+    for (QWidget *control : std::initializer_list<QWidget *>{Button1, Button2, ComboBox1, ComboBox2, ComboBox3, BitBtn1})
+        control->installEventFilter(this);
 
     FormCreate(this);
     AufDesktopZentrieren(this);
@@ -149,6 +152,28 @@ void TForm1::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+}
+
+bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    // A control hidden while it has the focus gives it up, also when no other
+    // control could take it: Qt would leave it there, and the keys typed next
+    // would reach a control that is not shown.
+    if (ereignis->type() == QEvent::Hide) {
+        if (auto *control = qobject_cast<QWidget *>(objekt); control && control->hasFocus())
+            control->clearFocus();
+    }
+    // An accelerator clicks its button at once. Qt would animate the press and
+    // click 100 ms later, when the button may be hidden already and its click
+    // would run in a state it does not belong to.
+    if (ereignis->type() == QEvent::Shortcut) {
+        auto *knopf = qobject_cast<QAbstractButton *>(objekt);
+        if (knopf && !static_cast<QShortcutEvent *>(ereignis)->isAmbiguous()) {
+            knopf->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

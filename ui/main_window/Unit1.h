@@ -92,6 +92,7 @@ public:
     QPointer<TForm2> Form2;
 
 protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

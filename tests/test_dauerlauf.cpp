@@ -1,0 +1,432 @@
+// A long random but reproducible run of everything a person can do, also in
+// the middle of drawings, with the program's invariants checked after every
+// action. QUADRELWERK_DAUERLAUF_AKTIONEN and QUADRELWERK_DAUERLAUF_SAAT set
+// its length and seed; a failure prints the seed and the actions.
+#include "Hilfsmittel.h"
+
+#include "ui/components/bfsCxAbout.h"
+#include "ui/secondary/Unit2.h"
+
+#include <QAbstractItemView>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+#include <random>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+enum class Zustand { Start, Wahl, EigeneEingabe, EigeneGezeichnet, Rateeingabe, RateGezeichnet, RegelGezeigt };
+
+const char *name(Zustand z)
+{
+    constexpr const char *namen[] = {"Start screen", "Option choice", "Own rule entry", "Own fractal drawn",
+                                     "Guess entry", "Guess drawn", "Computer rule shown"};
+    return namen[int(z)];
+}
+
+int umgebungszahl(const char *variable, int vorgabe)
+{
+    bool ok = false;
+    const int wert = qEnvironmentVariableIntValue(variable, &ok);
+    return ok ? wert : vorgabe;
+}
+
+} // namespace
+
+class TestDauerlauf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everySequenceOfActionsKeepsTheInvariants();
+
+private:
+    void neuerLauf();
+    void handeln(bool mittenImZeichnen);
+    void modalBeantworten(QWidget *offen);
+    QString pruefen();
+    QString pruefeBild(Zustand zustand);
+    QString kurzbeschreibung() const;
+    Zustand zustand() const;
+    void notiere(const QString &aktion);
+    int wuerfel(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_zufall); }
+    void tippe(Qt::Key taste, Qt::KeyboardModifiers mods = {});
+
+    std::unique_ptr<TForm1> m_fenster;
+    std::unique_ptr<TForm2> m_uebersicht;
+    std::mt19937 m_zufall;
+    QStringList m_protokoll;
+    QString m_fehler;
+    bool m_jaGesagt = false;
+    int m_mittenAktionen = 0;
+    int m_laeufe = 0;
+    int m_zeichnungen = 0;
+    Zustand m_vorher = Zustand::Start;
+};
+
+void TestDauerlauf::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestDauerlauf::notiere(const QString &aktion)
+{
+    m_protokoll << aktion;
+}
+
+// The state after an action, for the log.
+QString TestDauerlauf::kurzbeschreibung() const
+{
+    const TForm1 &f = *m_fenster;
+    const auto n = std::find(f.Statustexte.begin(), f.Statustexte.end(), statuszeile(f)) - f.Statustexte.begin();
+    return u"      -> %1, status %2, lists %3/%4/%5, focus %6%7"_s.arg(QString::fromLatin1(name(zustand())))
+        .arg(n)
+        .arg(f.ComboBox1->currentIndex())
+        .arg(f.ComboBox3->currentIndex())
+        .arg(f.ComboBox2->currentIndex())
+        .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : u"none"_s)
+        .arg(f.ZeichnetGerade() ? u", drawing"_s : QString());
+}
+
+void TestDauerlauf::neuerLauf()
+{
+    m_uebersicht.reset();
+    m_fenster.reset();
+    m_fenster = std::make_unique<TForm1>();
+    m_uebersicht = std::make_unique<TForm2>(m_fenster.get());
+    m_fenster->Form2 = m_uebersicht.get();
+    m_fenster->Zufallsgenerator().seed(m_zufall());
+    m_fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_fenster.get()));
+    m_fenster->activateWindow();
+    m_jaGesagt = false;
+    m_vorher = Zustand::Start;
+    ++m_laeufe;
+    notiere(u"-- new window"_s);
+}
+
+// Keys go where a person's keys go: the focus widget of the active window.
+void TestDauerlauf::tippe(Qt::Key taste, Qt::KeyboardModifiers mods)
+{
+    if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget() && m_fenster->isEnabled()
+        && !m_fenster->isActiveWindow())
+        m_fenster->activateWindow(); // a person clicks into the window first
+    QWidget *ziel = QApplication::focusWidget();
+    if (!ziel)
+        ziel = QApplication::activeWindow() ? QApplication::activeWindow() : m_fenster.get();
+    QTest::keyClick(ziel, taste, mods);
+}
+
+void TestDauerlauf::modalBeantworten(QWidget *offen)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(offen)) {
+        if (box->button(QMessageBox::Yes)) {
+            const bool ja = wuerfel(15) == 0;
+            notiere(ja ? u"  answer Yes"_s : u"  answer No"_s);
+            if (ja)
+                m_jaGesagt = true;
+            box->button(ja ? QMessageBox::Yes : QMessageBox::No)->click();
+        } else {
+            notiere(u"  OK"_s);
+            box->button(QMessageBox::Ok)->click();
+        }
+    } else if (auto *info = qobject_cast<TbfsCxAbout *>(offen)) {
+        if (wuerfel(3) == 0) {
+            notiere(u"  about: Escape"_s);
+            QTest::keyClick(info, Qt::Key_Escape);
+            if (!info->isVisible())
+                m_fehler = u"Escape closed the about box"_s;
+        }
+        switch (wuerfel(4)) {
+        case 0: notiere(u"  about: click OK"_s); QTest::mouseClick(info->BtClose, Qt::LeftButton); break;
+        case 1: notiere(u"  about: Enter"_s); QTest::keyClick(info, Qt::Key_Return); break;
+        case 2: notiere(u"  about: Alt+O"_s); QTest::keyClick(info, Qt::Key_O, Qt::AltModifier); break;
+        default: notiere(u"  about: close box"_s); fenstermanagerSchliesst(info); break;
+        }
+    } else if (auto *menue = qobject_cast<QMenu *>(offen)) {
+        const bool hilfe = wuerfel(3) != 0;
+        notiere(hilfe ? u"  menu: H"_s : u"  menu: Escape"_s);
+        QTest::keyClick(menue, hilfe ? Qt::Key_H : Qt::Key_Escape);
+    } else if (offen->inherits("QComboBoxPrivateContainer")) {
+        const int schritte = wuerfel(4);
+        notiere(u"  list popup: %1 down, Enter"_s.arg(schritte));
+        auto *ansicht = offen->findChild<QAbstractItemView *>();
+        for (int i = 0; i < schritte; ++i)
+            QTest::keyClick(ansicht, Qt::Key_Down);
+        QTest::keyClick(ansicht, Qt::Key_Return);
+    } else {
+        notiere(u"  close %1"_s.arg(QString::fromLatin1(offen->metaObject()->className())));
+        offen->close();
+    }
+}
+
+void TestDauerlauf::handeln(bool mittenImZeichnen)
+{
+    TForm1 &f = *m_fenster;
+    const QString vor = mittenImZeichnen ? u"mid-drawing: "_s : QString();
+    const std::array<QComboBox *, 3> listen{f.ComboBox1, f.ComboBox2, f.ComboBox3};
+    switch (wuerfel(17)) {
+    case 0:
+    case 1: {
+        // A click on any shown control of the main window, enabled or not.
+        const std::array<QWidget *, 8> ziele{f.SRColorButton1, f.Button1, f.Button2, f.BitBtn1,
+                                             f.BitBtn1, f.Panel3, f.PaintBox1, f.RichEdit1};
+        QWidget *ziel = ziele[std::size_t(wuerfel(8))];
+        notiere(vor + u"click "_s + ziel->objectName());
+        if (ziel->isVisible())
+            QTest::mouseClick(ziel, Qt::LeftButton);
+        break;
+    }
+    case 2:
+    case 3: {
+        QComboBox *liste = listen[std::size_t(wuerfel(3))];
+        const int eintrag = wuerfel(8);
+        notiere(vor + u"choose %1 in %2"_s.arg(eintrag).arg(liste->objectName()));
+        if (liste->isVisible() && liste->isEnabled())
+            waehle(liste, eintrag);
+        break;
+    }
+    case 4: {
+        QComboBox *liste = listen[std::size_t(wuerfel(3))];
+        notiere(vor + u"open "_s + liste->objectName());
+        if (liste->isVisible())
+            QTest::mouseClick(liste, Qt::LeftButton);
+        break;
+    }
+    case 5: {
+        const Qt::Key taste = std::array{Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End}[std::size_t(wuerfel(4))];
+        notiere(vor + u"key %1"_s.arg(QKeySequence(taste).toString()));
+        tippe(taste);
+        break;
+    }
+    case 6: notiere(vor + u"Enter"_s); tippe(Qt::Key_Return); break;
+    case 7: notiere(vor + u"Tab"_s); tippe(Qt::Key_Tab); break;
+    case 8: notiere(vor + u"Escape"_s); tippe(Qt::Key_Escape); break;
+    case 9: {
+        const Qt::Key taste = std::array{Qt::Key_P, Qt::Key_S, Qt::Key_L, Qt::Key_O}[std::size_t(wuerfel(4))];
+        const bool alt = wuerfel(4) != 0;
+        notiere(vor + (alt ? u"Alt+"_s : QString()) + QKeySequence(taste).toString());
+        tippe(taste, alt ? Qt::AltModifier : Qt::NoModifier);
+        break;
+    }
+    case 10:
+    case 11: {
+        const Qt::Key taste = std::array{Qt::Key_B, Qt::Key_T, Qt::Key_I}[std::size_t(wuerfel(3))];
+        notiere(vor + u"Ctrl+"_s + QKeySequence(taste).toString());
+        tippe(taste, Qt::ControlModifier);
+        break;
+    }
+    case 12: {
+        const int weg = wuerfel(3);
+        notiere(vor + std::array{u"menu Datei > Beenden"_s, u"menu Hilfe > Transformationen"_s,
+                                 u"menu Hilfe > Info"_s}[std::size_t(weg)]);
+        tippe(weg == 0 ? Qt::Key_D : Qt::Key_H, Qt::AltModifier);
+        if (QMenu *menue = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+            QTest::keyClick(menue, std::array{Qt::Key_B, Qt::Key_T, Qt::Key_I}[std::size_t(weg)]);
+        break;
+    }
+    case 13: {
+        QComboBox *liste = listen[std::size_t(wuerfel(3))];
+        notiere(vor + u"right-click "_s + liste->objectName());
+        if (liste->isVisible()) {
+            QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, QPoint(5, 5), liste->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(liste, &rechtsklick);
+        }
+        break;
+    }
+    case 14: notiere(vor + u"close box of the main window"_s); fenstermanagerSchliesst(&f); break;
+    default: {
+        // The overview window, if it is open.
+        TForm2 &u = *m_uebersicht;
+        const int weg = wuerfel(5);
+        notiere(vor + std::array{u"overview: OK"_s, u"overview: Enter"_s, u"overview: Escape"_s,
+                                 u"overview: close box"_s, u"overview: reject"_s}[std::size_t(weg)]);
+        if (!u.isVisible())
+            break;
+        switch (weg) {
+        case 0: QTest::mouseClick(u.BitBtn1, Qt::LeftButton); break;
+        case 1: QTest::keyClick(u.BitBtn1, Qt::Key_Return); break;
+        case 2:
+            QTest::keyClick(&u, Qt::Key_Escape);
+            if (!u.isVisible())
+                m_fehler = u"Escape closed the overview"_s;
+            break;
+        case 3: fenstermanagerSchliesst(&u); break;
+        default: u.reject(); break;
+        }
+    }
+    }
+}
+
+Zustand TestDauerlauf::zustand() const
+{
+    const TForm1 &f = *m_fenster;
+    if (f.SRColorButton1->isVisibleTo(&f))
+        return Zustand::Start;
+    if (!f.Panel3->isVisibleTo(&f))
+        return Zustand::Wahl;
+    if (!f.ComputerModus)
+        return f.EingabeBereit ? Zustand::EigeneEingabe : Zustand::EigeneGezeichnet;
+    if (f.EingabeBereit)
+        return Zustand::Rateeingabe;
+    return f.VorschriftGezeigt ? Zustand::RegelGezeigt : Zustand::RateGezeichnet;
+}
+
+QString TestDauerlauf::pruefeBild(Zustand z)
+{
+    const TForm1 &f = *m_fenster;
+    const bool abgedeckt = z == Zustand::Start || z == Zustand::Wahl || z == Zustand::EigeneEingabe;
+    if (f.SRGradient1->isVisibleTo(&f) != abgedeckt)
+        return u"the cover does not fit the state"_s;
+    if (abgedeckt)
+        return {};
+    const QImage &bild = f.PaintBox1->Bild();
+    const QRgb hintergrund = f.palette().color(QPalette::Window).rgb();
+    const bool raten = z == Zustand::RateGezeichnet || z == Zustand::RegelGezeigt;
+    const engine::Vorschrift schwarzeRegel =
+        raten ? engine::Vorschrift{f.ComputerVorschrift[0], f.ComputerVorschrift[1], f.ComputerVorschrift[2], 0}
+              : f.Vorschrift;
+    const QImage schwarz = figur(schwarzeRegel, f.Stufenzahl);
+    const QImage gelb = raten ? figur(f.Vorschrift, f.Stufenzahl) : QImage();
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            const bool istGelb = raten && gelb.pixel(x, y) == qRgb(0, 0, 0);
+            const bool istSchwarz = !istGelb && schwarz.pixel(x, y) == qRgb(0, 0, 0);
+            const QRgb erwartet = istGelb ? qRgb(255, 255, 0) : istSchwarz ? qRgb(0, 0, 0) : hintergrund;
+            if ((bild.pixel(x, y) & 0xFFFFFF) != (erwartet & 0xFFFFFF))
+                return u"pixel %1, %2 is wrong"_s.arg(x).arg(y);
+        }
+    }
+    return {};
+}
+
+QString TestDauerlauf::pruefen()
+{
+    if (!m_fehler.isEmpty())
+        return m_fehler;
+    const TForm1 &f = *m_fenster;
+    if (f.isEnabled() == m_uebersicht->isVisible())
+        return u"the main window is enabled while the overview is open, or the other way round"_s;
+
+    const QTextDocument *dok = f.RichEdit1->document();
+    const QString status = statuszeile(f);
+    const auto n = std::find(f.Statustexte.begin(), f.Statustexte.end(), status) - f.Statustexte.begin();
+    if (dok->blockCount() != 2 || dok->firstBlock().text() != u"Status:"_s || n == 9)
+        return u"the status box holds something else than \"Status:\" and one status text"_s;
+
+    const Zustand z = zustand();
+    const bool vollstaendig = f.ComboBox1->currentIndex() >= 0 && f.ComboBox2->currentIndex() >= 0
+                              && f.ComboBox3->currentIndex() >= 0;
+    struct Soll
+    {
+        bool eingabeBereit, modusAn, listenAn, okGezeigt, okAn;
+        int status;
+    };
+    const auto an = [&f](const QWidget *w) { return w->isEnabledTo(&f); };
+    const auto gezeigt = [&f](const QWidget *w) { return w->isVisibleTo(&f); };
+    Soll soll{};
+    switch (z) {
+    case Zustand::Start: soll = {true, true, true, false, false, 1}; break;
+    // OK stays enabled behind the cover after a return, disabled at first.
+    case Zustand::Wahl: soll = {true, true, true, false, an(f.BitBtn1), 2}; break;
+    case Zustand::EigeneEingabe: soll = {true, false, true, true, vollstaendig, vollstaendig ? 4 : 3}; break;
+    case Zustand::EigeneGezeichnet: soll = {false, false, false, true, true, 0}; break;
+    case Zustand::Rateeingabe: soll = {true, false, true, true, vollstaendig, vollstaendig ? 4 : 5}; break;
+    case Zustand::RateGezeichnet: soll = {false, false, false, true, true, 7}; break;
+    case Zustand::RegelGezeigt: soll = {false, false, false, true, true, 8}; break;
+    }
+    if (f.EingabeBereit != soll.eingabeBereit || an(f.Button1) != soll.modusAn || an(f.Button2) != soll.modusAn
+        || an(f.ComboBox1) != soll.listenAn || an(f.ComboBox2) != soll.listenAn || an(f.ComboBox3) != soll.listenAn
+        || gezeigt(f.BitBtn1) != soll.okGezeigt || an(f.BitBtn1) != soll.okAn || n != soll.status)
+        return u"the controls, flags or status text do not fit the state %1: ready %2, modes %3, lists %4%5%6, "
+                  "OK %7/%8, status %9"_s.arg(QString::fromLatin1(name(z)))
+            .arg(f.EingabeBereit).arg(an(f.Button1)).arg(an(f.ComboBox1)).arg(an(f.ComboBox2)).arg(an(f.ComboBox3))
+            .arg(gezeigt(f.BitBtn1)).arg(an(f.BitBtn1)).arg(n);
+    if (z != Zustand::Start
+        && (gezeigt(f.BFSLabelGradient1) || gezeigt(f.BFSLabelGradient2) || gezeigt(f.BFSLabelGradient3)
+            || !gezeigt(f.Button1) || !gezeigt(f.Button2)))
+        return u"the start screen is still there in %1"_s.arg(QString::fromLatin1(name(z)));
+    const bool quadrate = z != Zustand::Start && z != Zustand::Wahl;
+    for (const QWidget *quadrat : {f.Panel3, f.Panel4, f.Panel5, f.Panel6})
+        if (gezeigt(quadrat) != quadrate)
+            return u"the squares do not fit the state"_s;
+
+    // The labels: neutral, the lists' own texts, or the computer's rule.
+    const std::array<const QLabel *, 3> beschriftungen{f.Label2, f.Label1, f.Label4};
+    const std::array<const QComboBox *, 3> listen{f.ComboBox1, f.ComboBox3, f.ComboBox2};
+    const std::array<QString, 3> neutral{u"(0;0)"_s, u"(0;1)"_s, u"(1;0)"_s};
+    for (std::size_t e = 0; e < 3 && quadrate; ++e) {
+        const QString text = beschriftungen[e]->text();
+        const QString erwartet =
+            z == Zustand::RegelGezeigt ? QString::fromLatin1(engine::Symmetrietexte[f.ComputerVorschrift[e]])
+            : listen[e]->currentIndex() >= 0 ? listen[e]->currentText()
+                                             : neutral[e];
+        if (text != erwartet)
+            return u"label %1 reads %2 instead of %3"_s.arg(e).arg(text, erwartet);
+    }
+
+    if (z != m_vorher && (z == Zustand::EigeneGezeichnet || z == Zustand::Rateeingabe || z == Zustand::RateGezeichnet))
+        ++m_zeichnungen;
+    m_vorher = z;
+    return pruefeBild(z);
+}
+
+void TestDauerlauf::everySequenceOfActionsKeepsTheInvariants()
+{
+    const int aktionen = umgebungszahl("QUADRELWERK_DAUERLAUF_AKTIONEN", 3000);
+    const auto saat = std::mt19937::result_type(umgebungszahl("QUADRELWERK_DAUERLAUF_SAAT", 20001216));
+    m_zufall.seed(saat);
+    neuerLauf();
+
+    BeiModal antworten([this](QWidget *offen) { modalBeantworten(offen); });
+    // Fires at the event services of the drawings: actions in mid-drawing.
+    QTimer mittendrin;
+    connect(&mittendrin, &QTimer::timeout, this, [this] {
+        if (!m_fenster || !m_fenster->ZeichnetGerade() || QApplication::activeModalWidget()
+            || QApplication::activePopupWidget())
+            return;
+        if (m_fenster->Zeichnungstiefe() > 1)
+            m_fehler = u"a drawing started inside another"_s;
+        if (m_mittenAktionen < 3 && wuerfel(4) == 0) {
+            ++m_mittenAktionen;
+            handeln(true);
+            notiere(kurzbeschreibung());
+        }
+    });
+    mittendrin.start(0);
+
+    const auto scheitern = [&](const QString &grund) {
+        const QStringList letzte = m_protokoll.mid(std::max<qsizetype>(0, m_protokoll.size() - 80));
+        qWarning().noquote() << "seed" << saat << "- last actions:\n" << letzte.join(u'\n');
+        QTest::qFail(qPrintable(grund), __FILE__, __LINE__);
+    };
+
+    for (int i = 0; i < aktionen; ++i) {
+        m_mittenAktionen = 0;
+        handeln(false);
+        QCoreApplication::processEvents();
+        notiere(kurzbeschreibung());
+        if (!m_fenster->isVisible()) {
+            if (!m_jaGesagt)
+                return scheitern(u"the window closed without a Yes"_s);
+            if (m_fenster->ZeichnetGerade())
+                return scheitern(u"the window closed in the middle of a drawing"_s);
+            neuerLauf();
+            continue;
+        }
+        if (const QString fehler = pruefen(); !fehler.isEmpty())
+            return scheitern(fehler);
+        // A Yes that came in mid-drawing closes the window once it is done.
+        if (m_jaGesagt)
+            QTRY_VERIFY_WITH_TIMEOUT(!m_fenster->isVisible() || !m_jaGesagt, 1000);
+    }
+    qInfo("seed %lu: %d actions, %d windows, %d drawings", static_cast<unsigned long>(saat), aktionen, m_laeufe, m_zeichnungen);
+}
+
+QTEST_MAIN(TestDauerlauf)
+#include "test_dauerlauf.moc"
