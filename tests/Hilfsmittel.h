@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTextBlock>
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
@@ -134,6 +135,43 @@ inline void waehle(QComboBox *liste, int index)
 {
     liste->setCurrentIndex(index);
     emit liste->activated(index);
+}
+
+// The three lists set to a rule, entries 0, 1, 2 in (0;0), (0;1), (1;0).
+inline void eintragen(TForm1 &f, const engine::Vorschrift &vorschrift)
+{
+    waehle(f.ComboBox1, vorschrift[0]);
+    waehle(f.ComboBox3, vorschrift[1]);
+    waehle(f.ComboBox2, vorschrift[2]);
+}
+
+// Drives a fresh window into one of the seven states through its controls.
+inline void geheZu(TForm1 &f, const QString &zustand, const engine::Vorschrift &eigene,
+                   const engine::Vorschrift &computer, const engine::Vorschrift &vermutung)
+{
+    using namespace Qt::Literals::StringLiterals;
+    if (zustand == u"Start screen"_s)
+        return;
+    QTest::mouseClick(f.SRColorButton1, Qt::LeftButton);
+    if (zustand == u"Option choice"_s)
+        return;
+    if (zustand.startsWith(u"Own"_s)) {
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        if (zustand == u"Own rule entry"_s)
+            return;
+        eintragen(f, eigene);
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        return;
+    }
+    f.Zufallsgenerator().seed(saatFuer(computer));
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    if (zustand == u"Guess entry"_s)
+        return;
+    eintragen(f, vermutung);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    if (zustand == u"Guess drawn"_s)
+        return;
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
 }
 
 // Calls handle once for each modal window or popup menu that comes up, while

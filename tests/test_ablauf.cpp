@@ -99,9 +99,7 @@ void TestAblauf::cleanup()
 
 void TestAblauf::eintragen(const engine::Vorschrift &vorschrift)
 {
-    waehle(m_fenster->ComboBox1, vorschrift[0]);
-    waehle(m_fenster->ComboBox3, vorschrift[1]);
-    waehle(m_fenster->ComboBox2, vorschrift[2]);
+    ::eintragen(*m_fenster, vorschrift);
 }
 
 void TestAblauf::rateVorgeben(const engine::Vorschrift &computer)
@@ -111,29 +109,7 @@ void TestAblauf::rateVorgeben(const engine::Vorschrift &computer)
 
 void TestAblauf::gehe(const QString &zustand)
 {
-    TForm1 &f = *m_fenster;
-    if (zustand == u"Start screen"_s)
-        return;
-    QTest::mouseClick(f.SRColorButton1, Qt::LeftButton);
-    if (zustand == u"Option choice"_s)
-        return;
-    if (zustand.startsWith(u"Own"_s)) {
-        QTest::mouseClick(f.Button1, Qt::LeftButton);
-        if (zustand == u"Own rule entry"_s)
-            return;
-        eintragen(Eigene);
-        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-        return;
-    }
-    rateVorgeben(Computer);
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
-    if (zustand == u"Guess entry"_s)
-        return;
-    eintragen(Vermutung);
-    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-    if (zustand == u"Guess drawn"_s)
-        return;
-    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    geheZu(*m_fenster, zustand, Eigene, Computer, Vermutung);
 }
 
 void TestAblauf::eachStateShowsWhatItsTableRowSays_data()
