@@ -8,8 +8,8 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QShortcutEvent>
 #include <QLayout>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
