@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 #include <random>
 
@@ -149,7 +150,8 @@ void TestDauerlauf::modalBeantworten(QWidget *offen)
         default: notiere(u"  about: close box"_s); fenstermanagerSchliesst(info); break;
         }
     } else if (auto *menue = qobject_cast<QMenu *>(offen)) {
-        const bool hilfe = wuerfel(3) != 0;
+        // The lists' context menu: its help, or away; a menu of the bar: away.
+        const bool hilfe = menue == m_fenster->PopupMenu1 && wuerfel(3) != 0;
         notiere(hilfe ? u"  menu: H"_s : u"  menu: Escape"_s);
         QTest::keyClick(menue, hilfe ? Qt::Key_H : Qt::Key_Escape);
     } else if (offen->inherits("QComboBoxPrivateContainer")) {
@@ -159,6 +161,11 @@ void TestDauerlauf::modalBeantworten(QWidget *offen)
         for (int i = 0; i < schritte; ++i)
             QTest::keyClick(ansicht, Qt::Key_Down);
         QTest::keyClick(ansicht, Qt::Key_Return);
+        // Enter on no item leaves the list open; then it goes with Escape.
+        if (offen->isVisible()) {
+            notiere(u"  list popup: Escape"_s);
+            QTest::keyClick(ansicht, Qt::Key_Escape);
+        }
     } else {
         notiere(u"  close %1"_s.arg(QString::fromLatin1(offen->metaObject()->className())));
         offen->close();
@@ -402,13 +409,20 @@ void TestDauerlauf::everySequenceOfActionsKeepsTheInvariants()
 
     const auto scheitern = [&](const QString &grund) {
         const QStringList letzte = m_protokoll.mid(std::max<qsizetype>(0, m_protokoll.size() - 80));
-        qWarning().noquote() << "seed" << saat << "- last actions:\n" << letzte.join(u'\n');
+        // Past QtTest's limit on messages, so straight to stderr.
+        std::fprintf(stderr, "seed %lu - last actions:\n%s\n", static_cast<unsigned long>(saat),
+                     qPrintable(letzte.join(u'\n')));
         QTest::qFail(qPrintable(grund), __FILE__, __LINE__);
     };
 
     for (int i = 0; i < aktionen; ++i) {
         m_mittenAktionen = 0;
         handeln(false);
+        // An open list or menu takes all input: a person deals with it first.
+        for (int warten = 0; warten < 400 && QApplication::activePopupWidget(); ++warten)
+            QTest::qWait(5);
+        if (QWidget *offen = QApplication::activePopupWidget())
+            return scheitern(u"a %1 stays open"_s.arg(QString::fromLatin1(offen->metaObject()->className())));
         QCoreApplication::processEvents();
         notiere(kurzbeschreibung());
         if (!m_fenster->isVisible()) {
@@ -425,7 +439,8 @@ void TestDauerlauf::everySequenceOfActionsKeepsTheInvariants()
         if (m_jaGesagt)
             QTRY_VERIFY_WITH_TIMEOUT(!m_fenster->isVisible() || !m_jaGesagt, 1000);
     }
-    qInfo("seed %lu: %d actions, %d windows, %d drawings", static_cast<unsigned long>(saat), aktionen, m_laeufe, m_zeichnungen);
+    std::printf("soak, seed %lu: %d actions, %d windows, %d drawings\n", static_cast<unsigned long>(saat), aktionen,
+                m_laeufe, m_zeichnungen);
 }
 
 QTEST_MAIN(TestDauerlauf)
