@@ -207,6 +207,16 @@ private:
     QTimer m_takt;
 };
 
+// Shows a window and makes it the active one, as a person sees it.
+[[nodiscard]] inline bool zeigenUndAktivieren(QWidget *fenster)
+{
+    fenster->show();
+    if (!QTest::qWaitForWindowExposed(fenster))
+        return false;
+    fenster->activateWindow();
+    return QTest::qWaitForWindowActive(fenster);
+}
+
 // What the platform does when the window manager asks a window to close
 // (its close box, Alt+F4, the system menu): refused while a modal window
 // blocks it, as on the desktop.

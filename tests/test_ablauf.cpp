@@ -86,10 +86,7 @@ void TestAblauf::initTestCase()
 void TestAblauf::init()
 {
     m_fenster = std::make_unique<TForm1>();
-    m_fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_fenster.get()));
-    m_fenster->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_fenster.get()));
+    QVERIFY(zeigenUndAktivieren(m_fenster.get()));
 }
 
 void TestAblauf::cleanup()

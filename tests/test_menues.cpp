@@ -53,7 +53,6 @@ private slots:
     void aboutBoxHoldsADrawingAndTheOverviewDoesNot();
 
 private:
-    void zeige(QWidget *fenster);
     void oeffne(const QString &befehl, const QString &weg);
 
     std::unique_ptr<TForm1> m_fenster;
@@ -65,21 +64,13 @@ void TestMenues::initTestCase()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void TestMenues::zeige(QWidget *fenster)
-{
-    fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fenster));
-    fenster->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster));
-}
-
 void TestMenues::init()
 {
     // As the program entry does: the main window, then the hidden overview.
     m_fenster = std::make_unique<TForm1>();
     m_uebersicht = std::make_unique<TForm2>(m_fenster.get());
     m_fenster->Form2 = m_uebersicht.get();
-    zeige(m_fenster.get());
+    QVERIFY(zeigenUndAktivieren(m_fenster.get()));
 }
 
 void TestMenues::cleanup()

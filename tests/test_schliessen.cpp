@@ -68,8 +68,7 @@ void TestSchliessen::everyCloseInEverySituation()
     TForm1 f;
     TForm2 uebersicht(&f);
     f.Form2 = &uebersicht;
-    f.show();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(zeigenUndAktivieren(&f));
 
     const bool ruhend = lage != u"during a drawing"_s && lage != u"overview open"_s && lage != u"about box open"_s;
     Antworten antworten({ja ? QMessageBox::Yes : QMessageBox::No}, &f);
