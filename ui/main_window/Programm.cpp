@@ -1,14 +1,17 @@
 #include "ui/main_window/Programm.h"
 
 #include "ui/main_window/Unit1.h"
+#include "ui/secondary/Bilder.h"
 #include "ui/secondary/Unit2.h"
 
 #include <QApplication>
 
 int Programmablauf()
 {
-    // The name the desktop shows for the program.
+    // The name the desktop shows for the program, and its menu entry and icon.
     QApplication::setApplicationName(QStringLiteral("Das Modifizierte Quadrelwerk"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.quadrelwerk.Quadrelwerk"));
+    QApplication::setWindowIcon(QPixmap::fromImage(Logobild()));
 
     TForm1 Form1;
     // Declined the low resolution: end before any window is shown.
