@@ -60,8 +60,7 @@ public:
     }
     void PixelSetzen(int spalte, int zeile, engine::Farbe farbe) override
     {
-        m_fenster.PaintBox1->PixelSetzen(spalte, zeile, qRgb(int(farbe & 0xFF), int((farbe >> 8) & 0xFF),
-                                                              int((farbe >> 16) & 0xFF)));
+        m_fenster.PaintBox1->PixelSetzen(spalte, zeile, farbe);
         m_fenster.PaintBox1->Auffrischen();
     }
     void EreignisseVerarbeiten() override { QCoreApplication::processEvents(); }

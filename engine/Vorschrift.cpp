@@ -10,8 +10,7 @@ std::string Schreibweise(const Vorschrift &vorschrift)
     for (std::size_t eintrag = 0; eintrag < 3; ++eintrag) {
         if (eintrag > 0)
             text += '/';
-        const auto code = vorschrift[eintrag];
-        text += code < Symmetrietexte.size() ? Symmetrietexte[code] : Symmetrietexte[0];
+        text += Symmetrietext(vorschrift[eintrag]);
     }
     return text;
 }

@@ -14,6 +14,12 @@ using Symmetriecode = std::uint8_t;
 inline constexpr std::array<std::string_view, 8> Symmetrietexte = {
     "I", "R90", "R180", "R270", "H", "V", "D+", "D-"};
 
+// The item text of a code; a code above 7 reads as "I", as it acts.
+constexpr std::string_view Symmetrietext(Symmetriecode code)
+{
+    return Symmetrietexte[code < Symmetrietexte.size() ? code : 0];
+}
+
 // Indexed by column digit * 2 + row digit. Entry 3, the upper right quadrant,
 // is never written and stays 0.
 using Vorschrift = std::array<Symmetriecode, 4>;

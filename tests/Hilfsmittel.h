@@ -69,11 +69,6 @@ private:
     QTimer m_takt;
 };
 
-inline QRgb farbe(engine::Farbe f)
-{
-    return qRgb(int(f & 0xFF), int((f >> 8) & 0xFF), int((f >> 16) & 0xFF));
-}
-
 inline long anzahl(const QImage &bild, QRgb gesucht)
 {
     long n = 0;

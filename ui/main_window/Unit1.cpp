@@ -234,7 +234,7 @@ void TForm1::AbdeckungVerbergen()
 
 void TForm1::PixelSetzen(int spalte, int zeile, engine::Farbe farbe)
 {
-    PaintBox1->PixelSetzen(spalte, zeile, qRgb(int(farbe & 0xFF), int((farbe >> 8) & 0xFF), int((farbe >> 16) & 0xFF)));
+    PaintBox1->PixelSetzen(spalte, zeile, farbe);
 }
 
 void TForm1::EreignisseVerarbeiten()
@@ -350,9 +350,7 @@ void TForm1::BildungsvorschriftHin()
 
 void TForm1::Zurueckumwandeln()
 {
-    const auto itemtext = [](engine::Symmetriecode code) {
-        return QString::fromLatin1(engine::Symmetrietexte[code < 8 ? code : 0]);
-    };
+    const auto itemtext = [](engine::Symmetriecode code) { return QString::fromLatin1(engine::Symmetrietext(code)); };
     Beschriften(Label1, itemtext(ComputerVorschrift[1]));
     Beschriften(Label2, itemtext(ComputerVorschrift[0]));
     Beschriften(Label4, itemtext(ComputerVorschrift[2]));

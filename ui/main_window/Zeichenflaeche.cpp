@@ -8,11 +8,12 @@ Zeichenflaeche::Zeichenflaeche(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Zeichenflaeche::PixelSetzen(int spalte, int zeile, QRgb farbe)
+void Zeichenflaeche::PixelSetzen(int spalte, int zeile, engine::Farbe farbe)
 {
     if (!m_bild.valid(spalte, zeile))
         return;
-    m_bild.setPixel(spalte, zeile, farbe);
+    // The engine's colours are 0x00BBGGRR.
+    m_bild.setPixel(spalte, zeile, qRgb(int(farbe & 0xFF), int((farbe >> 8) & 0xFF), int((farbe >> 16) & 0xFF)));
     m_geaendert |= QRect(spalte, zeile, 1, 1);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Zeichnen.h"
+
 #include <QImage>
 #include <QRect>
 #include <QWidget>
@@ -13,7 +15,7 @@ class Zeichenflaeche : public QWidget
 public:
     explicit Zeichenflaeche(QWidget *parent = nullptr);
 
-    void PixelSetzen(int spalte, int zeile, QRgb farbe);
+    void PixelSetzen(int spalte, int zeile, engine::Farbe farbe);
     // Hands the pixels set since the last call to the window system as one
     // repaint of the rectangle around them.
     void Auffrischen();
