@@ -1,0 +1,304 @@
+"""A desktop session for the real program: an X server (Xvfb) of a given size,
+the openbox window manager, the accessibility bus switched on as a screen
+reader switches it on, and the program driven with xdotool.
+
+Run inside a D-Bus session of its own (dbus-run-session), which starts the
+accessibility bus and registry on demand.
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+# The accessibility library is loaded once the session's X display is known.
+pyatspi = None
+
+HAUPTTITEL = "Modifiziertes Quadrelwerk - Darstellung des Sierpinski - Dreiecks und seinen Varianten"
+
+
+class Zeitueberschreitung(AssertionError):
+    pass
+
+
+def warten(bedingung, was, zeit=15.0):
+    """Polls bedingung until it returns a true value, and returns that value."""
+    ende = time.monotonic() + zeit
+    letzter = None
+    while True:
+        try:
+            wert = bedingung()
+            if wert:
+                return wert
+            letzter = wert
+        except Exception as fehler:  # the tree changes under our feet
+            letzter = fehler
+        if time.monotonic() > ende:
+            raise Zeitueberschreitung(f"waited {zeit:.0f} s for {was}; last seen: {letzter!r}")
+        time.sleep(0.05)
+
+
+class Bild:
+    """A screenshot: rows of RGB triples."""
+
+    def __init__(self, breite, hoehe, daten):
+        self.breite = breite
+        self.hoehe = hoehe
+        self.daten = daten
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.breite + x)
+        return tuple(self.daten[i:i + 3])
+
+    def zeile(self, x, y, breite):
+        """The pixels of a row from (x, y), as a list of triples."""
+        i = 3 * (y * self.breite + x)
+        roh = self.daten[i:i + 3 * breite]
+        return [tuple(roh[k:k + 3]) for k in range(0, len(roh), 3)]
+
+    @staticmethod
+    def aus_ppm(roh):
+        # P6, width, height, maximum, one whitespace, then the samples.
+        felder = []
+        pos = 0
+        while len(felder) < 4:
+            while roh[pos:pos + 1].isspace():
+                pos += 1
+            if roh[pos:pos + 1] == b"#":
+                pos = roh.index(b"\n", pos)
+                continue
+            anfang = pos
+            while not roh[pos:pos + 1].isspace():
+                pos += 1
+            felder.append(roh[anfang:pos])
+        if felder[0] != b"P6" or felder[3] != b"255":
+            raise ValueError("not an 8-bit PPM picture")
+        breite, hoehe = int(felder[1]), int(felder[2])
+        return Bild(breite, hoehe, roh[pos + 1:pos + 1 + 3 * breite * hoehe])
+
+
+def figur(werkzeug, stufenzahl, unten_links, oben_links, unten_rechts):
+    """The engine's figure of a rule as a set of (column, row) pixels."""
+    ausgabe = subprocess.run([werkzeug, str(stufenzahl), unten_links, oben_links, unten_rechts],
+                             check=True, capture_output=True, text=True).stdout.split()
+    if ausgabe[0] != "P1":
+        raise ValueError("the figure tool wrote no PBM picture")
+    seite = int(ausgabe[1])
+    punkte = "".join(ausgabe[3:])
+    return seite, {(i % seite, i // seite) for i, p in enumerate(punkte) if p == "1"}
+
+
+class Element:
+    """A node of the program's accessibility tree, as a screen reader sees it."""
+
+    def __init__(self, knoten):
+        self.knoten = knoten
+
+    def __repr__(self):
+        return f"<{self.rolle} {self.name!r}>"
+
+    @property
+    def rolle(self):
+        return self.knoten.getRoleName()
+
+    @property
+    def name(self):
+        return self.knoten.name
+
+    def zustaende(self):
+        return {pyatspi.stateToString(s) for s in self.knoten.getState().getStates()}
+
+    @property
+    def sichtbar(self):
+        return "showing" in self.zustaende()
+
+    @property
+    def aktiv(self):
+        return "enabled" in self.zustaende()
+
+    @property
+    def text(self):
+        inhalt = self.knoten.queryText()
+        return inhalt.getText(0, inhalt.characterCount)
+
+    @property
+    def rechteck(self):
+        r = self.knoten.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return r.x, r.y, r.width, r.height
+
+    def kinder(self):
+        return [Element(self.knoten.getChildAtIndex(i)) for i in range(self.knoten.childCount)]
+
+    def alle(self, rolle=None, name=None, nur_sichtbare=False):
+        """Every descendant with the role and name, in tree order."""
+        gefunden = []
+        stapel = [self]
+        while stapel:
+            element = stapel.pop()
+            kinder = element.kinder()
+            stapel.extend(reversed(kinder))
+            if element is self:
+                continue
+            if rolle is not None and element.rolle != rolle:
+                continue
+            if name is not None and element.name != name:
+                continue
+            if nur_sichtbare and not element.sichtbar:
+                continue
+            gefunden.append(element)
+        return gefunden
+
+    def eines(self, rolle=None, name=None, nur_sichtbare=False):
+        treffer = self.alle(rolle, name, nur_sichtbare)
+        if len(treffer) != 1:
+            raise LookupError(f"{len(treffer)} elements with role {rolle!r} and name {name!r}: {treffer}")
+        return treffer[0]
+
+
+class Sitzung:
+    """Xvfb, openbox and the accessibility bus, for one screen size."""
+
+    def __init__(self, breite, hoehe):
+        global pyatspi
+        self.breite = breite
+        self.hoehe = hoehe
+        self.prozesse = []
+        self.laufzeit = tempfile.mkdtemp(prefix="quadrelwerk-sitzung-")
+        os.chmod(self.laufzeit, 0o700)
+        try:
+            self._xserver_starten()
+            self.umgebung = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.laufzeit)
+            self.umgebung.pop("QT_QPA_PLATFORM", None)
+            self.umgebung.pop("WAYLAND_DISPLAY", None)
+            os.environ.update(DISPLAY=self.display, XDG_RUNTIME_DIR=self.laufzeit)
+            self._fenstermanager_starten()
+            # What the session bus starts, the accessibility bus among them,
+            # belongs to this screen; parallel sessions would share its socket.
+            subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
+                            "/org/freedesktop/DBus", "org.freedesktop.DBus.UpdateActivationEnvironment",
+                            f"dict:string:string:DISPLAY,{self.display},XDG_RUNTIME_DIR,{self.laufzeit}"],
+                           check=True, stdout=subprocess.DEVNULL)
+            # As a screen reader does: tell every program that someone listens.
+            subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                            "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                            "string:IsEnabled", "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL)
+            if pyatspi is None:
+                import pyatspi as geladen
+                pyatspi = geladen
+        except BaseException:
+            self.beenden()
+            raise
+
+    def _xserver_starten(self):
+        lesen, schreiben = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(schreiben), "-screen", "0",
+                                 f"{self.breite}x{self.hoehe}x24", "-nolisten", "tcp", "-noreset"],
+                                pass_fds=[schreiben], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.prozesse.append(xvfb)
+        os.close(schreiben)
+        with os.fdopen(lesen) as nummer:
+            zeile = nummer.readline().strip()
+        if not zeile:
+            raise RuntimeError("Xvfb did not start")
+        self.display = f":{zeile}"
+
+    def _fenstermanager_starten(self):
+        openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.umgebung,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.prozesse.append(openbox)
+        warten(lambda: b"window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.umgebung, capture_output=True).stdout,
+            "openbox to manage the screen")
+
+    def beenden(self):
+        for prozess in reversed(self.prozesse):
+            if prozess.poll() is None:
+                prozess.terminate()
+                try:
+                    prozess.wait(5)
+                except subprocess.TimeoutExpired:
+                    prozess.kill()
+                    prozess.wait()
+        shutil.rmtree(self.laufzeit, ignore_errors=True)
+
+    # ---- what a person does and sees -------------------------------------
+
+    def xdotool(self, *argumente):
+        subprocess.run(["xdotool", *argumente], env=self.umgebung, check=True, stdout=subprocess.DEVNULL)
+
+    def klicken(self, element):
+        x, y, b, h = element.rechteck
+        self.klicken_bei(x + b // 2, y + h // 2)
+
+    def klicken_bei(self, x, y):
+        self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+
+    def eintrag_waehlen(self, liste, text):
+        """Opens a list with the mouse and clicks one of its items in the popup."""
+        self.klicken(liste)
+        eintrag = liste.eines("list item", text)
+        # Shown once the popup is open, over the list itself or below it.
+        warten(lambda: eintrag.sichtbar and eintrag.rechteck[1] > 0, f"the open list, to choose {text}")
+        x, y, _, h = eintrag.rechteck
+        self.klicken_bei(x + 10, y + h // 2)
+
+    def tasten(self, *tasten):
+        self.xdotool("key", "--clearmodifiers", *tasten)
+
+    def bildschirmfoto(self):
+        roh = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8", "ppm:-"],
+                             env=self.umgebung, check=True, capture_output=True).stdout
+        return Bild.aus_ppm(roh)
+
+    def foto_speichern(self, datei, rechteck=None):
+        befehl = ["import", "-display", self.display, "-window", "root"]
+        if rechteck:
+            x, y, b, h = rechteck
+            befehl += ["-crop", f"{b}x{h}+{x}+{y}", "+repage"]
+        subprocess.run(befehl + [datei], env=self.umgebung, check=True)
+
+    def sichtbare_fenster(self, name):
+        """The X windows of that title shown on the screen."""
+        ergebnis = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"],
+                                  env=self.umgebung, capture_output=True, text=True)
+        return ergebnis.stdout.split()
+
+    def programm_starten(self, programm, *argumente):
+        return Programm(self, programm, argumente)
+
+
+class Programm:
+    """The program as one process on the session's screen."""
+
+    def __init__(self, sitzung, programm, argumente):
+        self.sitzung = sitzung
+        self.prozess = subprocess.Popen([programm, *argumente], env=sitzung.umgebung)
+        self.name = "Das Modifizierte Quadrelwerk"
+
+    def anwendung(self):
+        """The program's node in the accessibility tree, once it is there."""
+        def suchen():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                if app is not None and app.name == self.name and app.get_process_id() == self.prozess.pid:
+                    return Element(app)
+            return None
+        return warten(suchen, "the program on the accessibility bus")
+
+    def fenster(self, rolle, name=None, zeit=15.0):
+        """A top-level window of the program shown on the screen."""
+        return warten(lambda: next(iter(self.anwendung().alle(rolle, name, nur_sichtbare=True)), None),
+                      f"a {rolle} {name or ''} of the program", zeit)
+
+    def ende_abwarten(self, zeit=15.0):
+        try:
+            return self.prozess.wait(zeit)
+        except subprocess.TimeoutExpired:
+            raise Zeitueberschreitung(f"the program still runs {zeit:.0f} s later")
+
+    def abbrechen(self):
+        if self.prozess.poll() is None:
+            self.prozess.kill()
+            self.prozess.wait()

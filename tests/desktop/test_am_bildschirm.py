@@ -1,0 +1,319 @@
+"""The real program on a real X screen with a window manager, driven with the
+mouse and the keyboard as a person drives it, and checked by what a person
+sees on the screen and hears from a screen reader.
+
+    dbus-run-session -- python3 test_am_bildschirm.py --programm BIN --figur TOOL --bildschirm 1024x768
+"""
+
+import argparse
+import sys
+import time
+import unittest
+
+import sitzung
+from sitzung import HAUPTTITEL, warten
+
+STATUSTEXTE = [
+    'Klicken Sie auf "OK" um zum Programm-Anfang zu gelangen.',
+    'Klicken Sie auf "Programm starten" um das Programm auszuführen.',
+    "Wählen Sie eine Programm-Option.",
+    "Geben Sie mit Hilfe der Listenelemente rechts eine Bildungsvorschrift ein.",
+    'Bestätigen Sie die gewählte Bildungsvorschrift mit "OK".',
+    "Geben Sie mit Hilfe der Listenelemente rechts die vermutete Bildungsvorschrift ein.",
+    "Bitte warten - der Computer berechnet das Fraktal",
+    'Bestätigen Sie mit "OK" die Anzeige der Bildungsvoroschrift des Computers.',
+    "In den schwarzen Quadraten wird nun die Bildungsvorschrift des gegebenen Fraktals angegeben.",
+]
+
+SCHWARZ = (0, 0, 0)
+GELB = (255, 255, 0)
+
+# What each screen gets: the side of the drawing area, which is also the side
+# of the figure's grid.
+FLAECHE = {(1024, 768): 512, (800, 600): 512, (640, 480): 256}
+
+# The three quadrants a rule fills, in the order the figure tool takes them.
+QUADRANTEN = ("(0;0)", "(0;1)", "(1;0)")
+
+EINSTELLUNGEN = argparse.Namespace()
+
+
+class AmBildschirm(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.breite, cls.hoehe = EINSTELLUNGEN.bildschirm
+        cls.seite = FLAECHE[EINSTELLUNGEN.bildschirm]
+        cls.stufenzahl = cls.seite.bit_length() - 1
+        cls.sitzung = sitzung.Sitzung(cls.breite, cls.hoehe)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.sitzung.beenden()
+
+    def tearDown(self):
+        if getattr(self, "programm", None):
+            self.programm.abbrechen()
+
+    # ---- steps -----------------------------------------------------------
+
+    def starten(self):
+        """Starts the program and returns its main window once it is shown."""
+        self.programm = self.sitzung.programm_starten(EINSTELLUNGEN.programm)
+        if self.hoehe == 480:
+            frage = self.programm.fenster("alert", "Zu geringe Auflösung")
+            self.sitzung.klicken(frage.eines("push button", "Ja"))
+        self.fenster = self.programm.fenster("frame", HAUPTTITEL)
+        return self.fenster
+
+    def status_abwarten(self, n, zeit=30.0):
+        erwartet = "Status:\n" + STATUSTEXTE[n]
+        warten(lambda: self.fenster.eines("text").text == erwartet, f"status text {n}", zeit)
+
+    def knopf(self, name):
+        return self.fenster.eines("push button", name)
+
+    def quadrat(self, quadrant):
+        """The square of a quadrant: the squares with a list, in the window's
+        order, hold the upper left, the lower left and the lower right one."""
+        quadrate = [q for q in self.fenster.alle("frame") if any(k.rolle == "combo box" for k in q.kinder())]
+        self.assertEqual(len(quadrate), 3, "squares with a list")
+        return quadrate[("(0;1)", "(0;0)", "(1;0)").index(quadrant)]
+
+    def liste(self, quadrant):
+        return self.quadrat(quadrant).eines("combo box")
+
+    def beschriftung(self, quadrant):
+        """The label in the square of a quadrant, whatever it reads."""
+        return self.quadrat(quadrant).eines("label")
+
+    def klicken_wenn_bereit(self, element):
+        warten(lambda: element.sichtbar and element.aktiv, f"{element} to be shown and enabled")
+        self.sitzung.klicken(element)
+
+    def waehlen(self, quadrant, symmetrie):
+        """Opens a quadrant's list with the mouse and clicks an item."""
+        liste = self.liste(quadrant)
+        warten(lambda: liste.sichtbar and liste.aktiv, f"the list of {quadrant}")
+        self.sitzung.eintrag_waehlen(liste, symmetrie)
+        warten(lambda: self.beschriftung(quadrant).name == symmetrie, f"label of {quadrant} to read {symmetrie}")
+
+    def vorschrift_eingeben(self, vorschrift):
+        for quadrant, symmetrie in zip(QUADRANTEN, vorschrift):
+            self.waehlen(quadrant, symmetrie)
+        self.status_abwarten(4)
+
+    def zeichenflaeche(self):
+        flaeche = self.fenster.eines("filler", "Zeichenfläche")
+        x, y, b, h = flaeche.rechteck
+        self.assertEqual((b, h), (self.seite, self.seite), "size of the drawing area")
+        return x, y
+
+    def figur(self, vorschrift):
+        seite, punkte = sitzung.figur(EINSTELLUNGEN.figur, self.stufenzahl, *vorschrift)
+        self.assertEqual(seite, self.seite)
+        return punkte
+
+    def flaeche_lesen(self, foto):
+        """The black and the yellow pixels of the drawing area in a screenshot,
+        and the colours of all the others."""
+        x0, y0 = self.zeichenflaeche()
+        schwarz, gelb, uebrige = set(), set(), set()
+        for y in range(self.seite):
+            for x, farbe in enumerate(foto.zeile(x0, y0 + y, self.seite)):
+                if farbe == SCHWARZ:
+                    schwarz.add((x, y))
+                elif farbe == GELB:
+                    gelb.add((x, y))
+                else:
+                    uebrige.add(farbe)
+        return schwarz, gelb, uebrige
+
+    def assertFlaecheZeigt(self, schwarz, gelb=frozenset(), was="the figure", foto=None):
+        """The drawing area shows exactly these black and yellow pixels on a
+        plain background."""
+        if foto is None:
+            # Let the last repaint reach the screen.
+            time.sleep(0.3)
+            foto = self.sitzung.bildschirmfoto()
+        gesehen_schwarz, gesehen_gelb, uebrige = self.flaeche_lesen(foto)
+        self.assertEqual(len(uebrige), 1, f"{was}: the background is one colour, not {sorted(uebrige)[:5]}")
+        for farbe, gesehen, erwartet in (("black", gesehen_schwarz, schwarz), ("yellow", gesehen_gelb, gelb)):
+            zuviel, fehlt = sorted(gesehen - erwartet), sorted(erwartet - gesehen)
+            self.assertEqual((len(zuviel), len(fehlt)), (0, 0),
+                             f"{was}: {farbe} pixels (x, y) too many {zuviel[:5]}, missing {fehlt[:5]}")
+
+    # ---- tests -----------------------------------------------------------
+
+    def test_startbildschirm(self):
+        fenster = self.starten()
+        self.status_abwarten(1)
+        titel = [e.name for e in fenster.alle("label", nur_sichtbare=True)]
+        self.assertEqual(titel, ["Modifiziertes Quadrelwerk", "Quadrelwerk-Team", "Dezember 2000"])
+        start = self.knopf(" Programm Starten")
+        self.assertTrue(start.sichtbar and start.aktiv, start.zustaende())
+        gezeigt = {e.name for e in fenster.alle("push button", nur_sichtbare=True)}
+        self.assertEqual(gezeigt, {" Programm Starten"})
+        self.assertEqual(fenster.alle("combo box", nur_sichtbare=True), [])
+
+        time.sleep(0.3)
+        foto = self.sitzung.bildschirmfoto()
+        # The cover: 256 bands from navy down to white, left of every title.
+        x0, y0 = self.zeichenflaeche()
+        baender = [foto.pixel(x0 + 2, y0 + y) for y in range(self.seite)]
+        erwartet = [(i, i, 128 + i // 2) for i in (y * 256 // self.seite for y in range(self.seite))]
+        self.assertEqual(baender, erwartet)
+        # The start button: blue face, light blue edges at top and left, black
+        # and dark blue at bottom and right, a white caption.
+        x, y, b, h = start.rechteck
+        mitte = y + h // 2
+        self.assertEqual([foto.pixel(x + i, mitte) for i in range(4)],
+                         [(127, 127, 255), (127, 127, 255), (0, 0, 255), (0, 0, 255)])
+        self.assertEqual([foto.pixel(x + b - 1 - i, mitte) for i in range(3)],
+                         [SCHWARZ, (0, 0, 102), (0, 0, 255)])
+        self.assertEqual(foto.pixel(x + 3, y), (127, 127, 255))
+        self.assertEqual(foto.pixel(x + 3, y + h - 1), SCHWARZ)
+        weiss = sum(foto.pixel(x + i, y + j) == (255, 255, 255) for i in range(b) for j in range(h))
+        self.assertGreater(weiss, 50, "the caption's white pixels")
+
+    def test_eigene_vorschrift_pixelgenau(self):
+        self.starten()
+        self.klicken_wenn_bereit(self.knopf(" Programm Starten"))
+        self.status_abwarten(2)
+        vorschriften = [("I", "I", "I"), ("R90", "H", "D-"), ("D+", "R270", "V")]
+        for nummer, vorschrift in enumerate(vorschriften):
+            with self.subTest(vorschrift="/".join(vorschrift)):
+                if nummer == 0:
+                    self.klicken_wenn_bereit(self.knopf("Selbst Vorgeben"))
+                else:
+                    warten(lambda: self.knopf("Selbst Vorgeben").aktiv, "the mode buttons")
+                    self.sitzung.tasten("alt+s")
+                self.status_abwarten(3)
+                self.assertEqual([self.beschriftung(q).name for q in QUADRANTEN], list(QUADRANTEN))
+                self.assertEqual([self.liste(q).name for q in QUADRANTEN], [f"Quadrant {q}" for q in QUADRANTEN])
+                self.vorschrift_eingeben(vorschrift)
+                if nummer == 0:
+                    self.klicken_wenn_bereit(self.knopf("OK"))
+                else:
+                    self.sitzung.tasten("Return")
+                self.status_abwarten(0)
+                self.assertFlaecheZeigt(self.figur(vorschrift), was="/".join(vorschrift))
+                self.sitzung.tasten("Return")
+                self.status_abwarten(2)
+
+    def test_vermutung_ueber_der_figur_des_computers(self):
+        self.starten()
+        self.sitzung.tasten("p")
+        self.status_abwarten(2)
+        warten(lambda: self.knopf("Vorgeben Lassen").aktiv, "the mode buttons")
+        self.sitzung.tasten("alt+l")
+        self.status_abwarten(5)
+        time.sleep(0.3)
+        foto_computer = self.sitzung.bildschirmfoto()
+        vermutung = ("V", "D+", "R180")
+        self.vorschrift_eingeben(vermutung)
+        self.sitzung.tasten("Return")
+        self.status_abwarten(7)
+        time.sleep(0.3)
+        foto_vermutung = self.sitzung.bildschirmfoto()
+        self.assertEqual([self.beschriftung(q).name for q in QUADRANTEN], list(vermutung))
+
+        self.klicken_wenn_bereit(self.knopf("OK"))
+        self.status_abwarten(8)
+        computer = tuple(self.beschriftung(q).name for q in QUADRANTEN)
+        self.assertTrue(all(s in ("I", "R90", "R180", "R270", "H", "V", "D+", "D-") for s in computer), computer)
+
+        schwarz = self.figur(computer)
+        gelb = self.figur(vermutung)
+        name = "/".join(computer)
+        self.assertFlaecheZeigt(schwarz, foto=foto_computer, was=f"the computer's figure {name}")
+        self.assertFlaecheZeigt(schwarz - gelb, gelb, f"the guess over {name}", foto_vermutung)
+        # Revealing the rule leaves the picture as it was.
+        self.assertFlaecheZeigt(schwarz - gelb, gelb, f"the guess over {name}, revealed")
+
+    def test_uebersicht_info_und_hilfe(self):
+        fenster = self.starten()
+        self.sitzung.klicken(fenster.eines("menu item", "Hilfe"))
+        self.klicken_wenn_bereit(fenster.eines("menu item", "Übersicht über die Transformationen"))
+        uebersicht = self.programm.fenster("dialog", "Transformationen")
+        zeilen = [z.split(":")[0].strip() for z in uebersicht.eines("text").text.splitlines()]
+        self.assertEqual(zeilen, ["I", "R90", "R180", "R270", "H", "V", "D+", "D-"])
+        warten(lambda: not fenster.aktiv, "the main window disabled under the overview")
+        # Closed from the window manager's title bar, the overview gives the main window back.
+        self.sitzung.tasten("alt+F4")
+        warten(lambda: not uebersicht.sichtbar, "the overview to close")
+        warten(lambda: fenster.aktiv, "the main window enabled again")
+
+        self.sitzung.klicken(fenster.eines("menu item", "Hilfe"))
+        self.klicken_wenn_bereit(fenster.eines("menu item", "Info"))
+        info = self.programm.fenster("dialog", "Infos")
+        zeilen = [e.name for e in info.alle("label", nur_sichtbare=True)]
+        self.assertEqual(zeilen[:5], ["Modifiziertes Quadrelwerk", "V1.0", "Das Quadrelwerk-Team",
+                                      "quadrelwerk@example.org", "Home Page"])
+        self.assertTrue(zeilen[5].startswith("Das Modifizierte Quadrelwerk stellt das Sierpinski - Dreieck"))
+        self.sitzung.klicken(info.eines("push button", "OK"))
+        warten(lambda: not info.sichtbar, "the about box to close")
+
+        # Help is the lists' context menu.
+        self.klicken_wenn_bereit(self.knopf(" Programm Starten"))
+        self.klicken_wenn_bereit(self.knopf("Selbst Vorgeben"))
+        liste = self.liste("(0;0)")
+        warten(lambda: liste.sichtbar, "the lists")
+        x, y, b, h = liste.rechteck
+        self.sitzung.xdotool("mousemove", "--sync", str(x + b // 2), str(y + h // 2), "click", "3")
+        # A context menu is no window of its own to a screen reader; a person
+        # presses the underlined letter of its one command.
+        time.sleep(0.5)
+        self.sitzung.tasten("h")
+        hilfe = self.programm.fenster("alert", "Hilfe")
+        self.assertEqual([e.name for e in hilfe.alle("label", nur_sichtbare=True)],
+                         ["Hier wählen Sie die Transformationen aus."])
+        self.sitzung.klicken(hilfe.eines("push button", "OK"))
+        warten(lambda: not hilfe.sichtbar, "the help message to close")
+
+    def test_beenden(self):
+        self.starten()
+        # The window manager's close asks first; No keeps the program.
+        self.sitzung.tasten("alt+F4")
+        frage = self.programm.fenster("alert", "Ende ?")
+        self.assertEqual([e.name for e in frage.alle("label", nur_sichtbare=True)],
+                         ["Wollen Sie das Programm wirklich beenden ?"])
+        self.sitzung.klicken(frage.eines("push button", "Nein"))
+        warten(lambda: not frage.sichtbar, "the question to close")
+        self.assertIsNone(self.programm.prozess.poll())
+        self.assertTrue(self.fenster.sichtbar)
+
+        # Ctrl+B and Yes end the program.
+        self.sitzung.tasten("ctrl+b")
+        frage = self.programm.fenster("alert", "Ende ?")
+        self.sitzung.klicken(frage.eines("push button", "Ja"))
+        self.assertEqual(self.programm.ende_abwarten(), 0)
+
+    def test_geringe_aufloesung_abgelehnt(self):
+        if self.hoehe != 480:
+            self.skipTest("asked only on a screen 480 pixels high")
+        self.programm = self.sitzung.programm_starten(EINSTELLUNGEN.programm)
+        frage = self.programm.fenster("alert", "Zu geringe Auflösung")
+        self.assertEqual([e.name for e in frage.alle("label", nur_sichtbare=True)],
+                         ["Das Programm wurde für Auflösungen ab 800x600 geschrieben. Trotzdem ausführen ?"])
+        self.assertEqual(self.sitzung.sichtbare_fenster(HAUPTTITEL), [])
+        self.sitzung.klicken(frage.eines("push button", "Nein"))
+        # Until the process is gone, no main window comes up, not even briefly.
+        while self.programm.prozess.poll() is None:
+            self.assertEqual(self.sitzung.sichtbare_fenster(HAUPTTITEL), [])
+        self.assertEqual(self.programm.ende_abwarten(), 0)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--programm", required=True, help="the quadrelwerk binary")
+    parser.add_argument("--figur", required=True, help="the quadrelwerk_figur tool")
+    parser.add_argument("--bildschirm", required=True, choices=["1024x768", "800x600", "640x480"])
+    argumente, rest = parser.parse_known_args()
+    EINSTELLUNGEN.programm = argumente.programm
+    EINSTELLUNGEN.figur = argumente.figur
+    EINSTELLUNGEN.bildschirm = tuple(int(z) for z in argumente.bildschirm.split("x"))
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
