@@ -57,6 +57,11 @@ class Bild:
         roh = self.daten[i:i + 3 * breite]
         return [tuple(roh[k:k + 3]) for k in range(0, len(roh), 3)]
 
+    def bereich(self, x, y, breite, hoehe):
+        """The raw samples of a rectangle, to compare two screenshots."""
+        return b"".join(self.daten[3 * ((y + j) * self.breite + x):3 * ((y + j) * self.breite + x + breite)]
+                        for j in range(hoehe))
+
     @staticmethod
     def aus_ppm(roh):
         # P6, width, height, maximum, one whitespace, then the samples.
@@ -227,12 +232,13 @@ class Sitzung:
     def xdotool(self, *argumente):
         subprocess.run(["xdotool", *argumente], env=self.umgebung, check=True, stdout=subprocess.DEVNULL)
 
-    def klicken(self, element):
+    def klicken(self, element, taste=1):
+        """Clicks the middle of an element; taste 3 is the right mouse button."""
         x, y, b, h = element.rechteck
-        self.klicken_bei(x + b // 2, y + h // 2)
+        self.klicken_bei(x + b // 2, y + h // 2, taste)
 
-    def klicken_bei(self, x, y):
-        self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+    def klicken_bei(self, x, y, taste=1):
+        self.xdotool("mousemove", str(x), str(y), "click", str(taste))
 
     def eintrag_waehlen(self, liste, text):
         """Opens a list with the mouse and clicks one of its items in the popup."""

@@ -113,6 +113,20 @@ class AmBildschirm(unittest.TestCase):
         self.assertEqual(seite, self.seite)
         return punkte
 
+    def ruhiges_foto(self):
+        """A screenshot once the drawing area has stopped changing: the last
+        repaint of a drawing reaches the screen a little after its handler."""
+        x0, y0 = self.zeichenflaeche()
+        flaeche = lambda foto: foto.bereich(x0, y0, self.seite, self.seite)
+        vorher = self.sitzung.bildschirmfoto()
+        ende = time.monotonic() + 10
+        while True:
+            time.sleep(0.2)
+            foto = self.sitzung.bildschirmfoto()
+            if flaeche(foto) == flaeche(vorher) or time.monotonic() > ende:
+                return foto
+            vorher = foto
+
     def flaeche_lesen(self, foto):
         """The black and the yellow pixels of the drawing area in a screenshot,
         and the colours of all the others."""
@@ -132,9 +146,7 @@ class AmBildschirm(unittest.TestCase):
         """The drawing area shows exactly these black and yellow pixels on a
         plain background."""
         if foto is None:
-            # Let the last repaint reach the screen.
-            time.sleep(0.3)
-            foto = self.sitzung.bildschirmfoto()
+            foto = self.ruhiges_foto()
         gesehen_schwarz, gesehen_gelb, uebrige = self.flaeche_lesen(foto)
         self.assertEqual(len(uebrige), 1, f"{was}: the background is one colour, not {sorted(uebrige)[:5]}")
         for farbe, gesehen, erwartet in (("black", gesehen_schwarz, schwarz), ("yellow", gesehen_gelb, gelb)):
@@ -155,8 +167,7 @@ class AmBildschirm(unittest.TestCase):
         self.assertEqual(gezeigt, {" Programm Starten"})
         self.assertEqual(fenster.alle("combo box", nur_sichtbare=True), [])
 
-        time.sleep(0.3)
-        foto = self.sitzung.bildschirmfoto()
+        foto = self.ruhiges_foto()
         # The cover: 256 bands from navy down to white, left of every title.
         x0, y0 = self.zeichenflaeche()
         baender = [foto.pixel(x0 + 2, y0 + y) for y in range(self.seite)]
@@ -188,6 +199,7 @@ class AmBildschirm(unittest.TestCase):
                     warten(lambda: self.knopf("Selbst Vorgeben").aktiv, "the mode buttons")
                     self.sitzung.tasten("alt+s")
                 self.status_abwarten(3)
+                self.assertFalse(self.knopf("OK").aktiv, "OK before a rule is entered")
                 self.assertEqual([self.beschriftung(q).name for q in QUADRANTEN], list(QUADRANTEN))
                 self.assertEqual([self.liste(q).name for q in QUADRANTEN], [f"Quadrant {q}" for q in QUADRANTEN])
                 self.vorschrift_eingeben(vorschrift)
@@ -207,14 +219,12 @@ class AmBildschirm(unittest.TestCase):
         warten(lambda: self.knopf("Vorgeben Lassen").aktiv, "the mode buttons")
         self.sitzung.tasten("alt+l")
         self.status_abwarten(5)
-        time.sleep(0.3)
-        foto_computer = self.sitzung.bildschirmfoto()
+        foto_computer = self.ruhiges_foto()
         vermutung = ("V", "D+", "R180")
         self.vorschrift_eingeben(vermutung)
         self.sitzung.tasten("Return")
         self.status_abwarten(7)
-        time.sleep(0.3)
-        foto_vermutung = self.sitzung.bildschirmfoto()
+        foto_vermutung = self.ruhiges_foto()
         self.assertEqual([self.beschriftung(q).name for q in QUADRANTEN], list(vermutung))
 
         self.klicken_wenn_bereit(self.knopf("OK"))
@@ -258,8 +268,7 @@ class AmBildschirm(unittest.TestCase):
         self.klicken_wenn_bereit(self.knopf("Selbst Vorgeben"))
         liste = self.liste("(0;0)")
         warten(lambda: liste.sichtbar, "the lists")
-        x, y, b, h = liste.rechteck
-        self.sitzung.xdotool("mousemove", "--sync", str(x + b // 2), str(y + h // 2), "click", "3")
+        self.sitzung.klicken(liste, taste=3)
         # A context menu is no window of its own to a screen reader; a person
         # presses the underlined letter of its one command.
         time.sleep(0.5)
