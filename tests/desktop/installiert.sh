@@ -2,9 +2,11 @@
 # Installs the build into a fresh prefix as `cmake --install` installs it for
 # a person, checks that the desktop finds the program, its menu entry and its
 # icon there, and then starts and ends the installed program on a screen.
-#   installiert.sh BUILD-DIR PREFIX FIGURE-TOOL
+#   installiert.sh BUILD-DIR FIGURE-TOOL
+# The prefix is a folder of the build's own, made anew each time.
 set -euo pipefail
-build=$1 prefix=$2 figur=$3
+build=$1 figur=$2
+prefix=$build/installiert
 here=$(dirname "$0")
 id=de.quadrelwerk.Quadrelwerk
 
