@@ -12,11 +12,7 @@ import subprocess
 import time
 
 import sitzung
-from sitzung import HAUPTTITEL, warten
-
-STATUS_GEZEICHNET = 'Status:\nKlicken Sie auf "OK" um zum Programm-Anfang zu gelangen.'
-STATUS_AUFGEDECKT = ("Status:\nIn den schwarzen Quadraten wird nun die Bildungsvorschrift des gegebenen "
-                     "Fraktals angegeben.")
+from sitzung import HAUPTTITEL, statusbox, warten
 
 
 class Fotograf:
@@ -68,7 +64,7 @@ class Fotograf:
         warten(lambda: selbst.sichtbar and selbst.aktiv, "the mode buttons")
         self.sitzung.klicken(selbst)
         self.vorschrift_eingeben(fenster, ("R90", "I", "D-"))
-        warten(lambda: status.text == STATUS_GEZEICHNET, "the own rule drawn")
+        warten(lambda: status.text == statusbox(0), "the own rule drawn")
         self.foto("eigene_vorschrift.png", "frame", HAUPTTITEL)
 
         # The computer's rule is random; play until the guess is wrong
@@ -80,9 +76,9 @@ class Fotograf:
             self.sitzung.klicken(lassen)
             self.vorschrift_eingeben(fenster, ("I", "I", "I"))
             knopf = fenster.eines("push button", "OK")
-            warten(lambda: knopf.aktiv and status.text.startswith("Status:\nBestätigen Sie mit"), "the guess drawn")
+            warten(lambda: knopf.aktiv and status.text == statusbox(7), "the guess drawn")
             self.sitzung.klicken(knopf)
-            warten(lambda: status.text == STATUS_AUFGEDECKT, "the computer's rule revealed")
+            warten(lambda: status.text == statusbox(8), "the computer's rule revealed")
             if self.schwarze_pixel(fenster) > 0:
                 break
         self.foto("vermutung.png", "frame", HAUPTTITEL)

@@ -17,6 +17,23 @@ pyatspi = None
 
 HAUPTTITEL = "Modifiziertes Quadrelwerk - Darstellung des Sierpinski - Dreiecks und seinen Varianten"
 
+STATUSTEXTE = [
+    'Klicken Sie auf "OK" um zum Programm-Anfang zu gelangen.',
+    'Klicken Sie auf "Programm starten" um das Programm auszuführen.',
+    "Wählen Sie eine Programm-Option.",
+    "Geben Sie mit Hilfe der Listenelemente rechts eine Bildungsvorschrift ein.",
+    'Bestätigen Sie die gewählte Bildungsvorschrift mit "OK".',
+    "Geben Sie mit Hilfe der Listenelemente rechts die vermutete Bildungsvorschrift ein.",
+    "Bitte warten - der Computer berechnet das Fraktal",
+    'Bestätigen Sie mit "OK" die Anzeige der Bildungsvoroschrift des Computers.',
+    "In den schwarzen Quadraten wird nun die Bildungsvorschrift des gegebenen Fraktals angegeben.",
+]
+
+
+def statusbox(n):
+    """What the status box reads while it shows status text n."""
+    return "Status:\n" + STATUSTEXTE[n]
+
 
 class Zeitueberschreitung(AssertionError):
     pass

@@ -11,19 +11,7 @@ import time
 import unittest
 
 import sitzung
-from sitzung import HAUPTTITEL, warten
-
-STATUSTEXTE = [
-    'Klicken Sie auf "OK" um zum Programm-Anfang zu gelangen.',
-    'Klicken Sie auf "Programm starten" um das Programm auszuführen.',
-    "Wählen Sie eine Programm-Option.",
-    "Geben Sie mit Hilfe der Listenelemente rechts eine Bildungsvorschrift ein.",
-    'Bestätigen Sie die gewählte Bildungsvorschrift mit "OK".',
-    "Geben Sie mit Hilfe der Listenelemente rechts die vermutete Bildungsvorschrift ein.",
-    "Bitte warten - der Computer berechnet das Fraktal",
-    'Bestätigen Sie mit "OK" die Anzeige der Bildungsvoroschrift des Computers.',
-    "In den schwarzen Quadraten wird nun die Bildungsvorschrift des gegebenen Fraktals angegeben.",
-]
+from sitzung import HAUPTTITEL, statusbox, warten
 
 SCHWARZ = (0, 0, 0)
 GELB = (255, 255, 0)
@@ -66,7 +54,7 @@ class AmBildschirm(unittest.TestCase):
         return self.fenster
 
     def status_abwarten(self, n, zeit=30.0):
-        erwartet = "Status:\n" + STATUSTEXTE[n]
+        erwartet = statusbox(n)
         warten(lambda: self.fenster.eines("text").text == erwartet, f"status text {n}", zeit)
 
     def knopf(self, name):
