@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a fresh prefix as `cmake --install` installs it for
 # a person, checks that the desktop finds the program, its menu entry and its
 # icon there, and then starts and ends the installed program on a screen.

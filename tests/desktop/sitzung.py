@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A desktop session for the real program: an X server (Xvfb) of a given size,
 the openbox window manager, the accessibility bus switched on as a screen
 reader switches it on, and the program driven with xdotool.
