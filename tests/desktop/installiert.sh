@@ -30,5 +30,14 @@ for size in 16 22 24 32 48 64 128 256; do
     [ "$(identify -format '%wx%h' "$picture")" = "${size}x${size}" ] || fail "icon $picture is not ${size}x${size}"
 done
 
+# One name for the program wherever the desktop shows it: the menu entry, in
+# every language, and the software centre's listing. That the running program
+# goes by it too, the session below checks: it looks for the program under it.
+name=$(sed -n 's/^Name=//p' "$entry")
+[ "$(sed -n 's/^Name\[de\]=//p' "$entry")" = "$name" ] || fail "the entry's German name is not '$name'"
+grep -q "<name>$name</name>" "$prefix/share/metainfo/$id.metainfo.xml" || fail "the AppStream name is not '$name'"
+[ -f "$prefix/share/man/man6/$program.6.gz" ] || fail "no manual page $program(6)"
+[ -f "$prefix/share/doc/quadrelwerk/copyright" ] || fail "no copyright file"
+
 exec dbus-run-session -- /usr/bin/python3 "$here/test_am_bildschirm.py" --programm "$prefix/bin/$program" \
     --figur "$figur" --bildschirm 1024x768 AmBildschirm.test_startbildschirm AmBildschirm.test_beenden
