@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real main window drawing a figure on the offscreen platform: how long OK
 // takes from the click to the handler's return, and the longest time the
 // window goes without handling its events meanwhile. Beside it the same

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The interaction sequence: the seven states, the moves between them, and the
 // keyboard, driven through the real controls.
 #include "Hilfsmittel.h"

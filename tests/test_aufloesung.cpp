@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The layout the program chooses for the screen it starts on. Each CTest entry
 // runs this on another fake screen; the expected layout follows its height.
 #include "Hilfsmittel.h"

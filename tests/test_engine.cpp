@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The formation rule, its digit maps and the renderer, without any window.
 #include "engine/Vorschrift.h"
 #include "engine/Zeichnen.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: what it shows at start, its status box, its start-screen
 // pictures, its drawing surface, and every way of closing it.
 #include "Hilfsmittel.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu bar, the lists' context menu, the overview window, the about box,
 // and what these commands do in the middle of a drawing.
 #include "Hilfsmittel.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every way of closing the main window, in every situation, answered Yes and No.
 #include "Hilfsmittel.h"
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Takes the README's screenshots from the real program on an 800 x 600 screen
 with a window manager: the start screen, an own rule drawn, a guess drawn over
 the computer's figure with the computer's rule revealed, and the overview of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the figure the engine draws for a rule as a plain PBM picture, so the
 // desktop tests can hold a screenshot against it.
 //   quadrelwerk_figur STUFENZAHL (0;0) (0;1) (1;0)

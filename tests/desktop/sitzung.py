@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A desktop session for the real program: an X server (Xvfb) of a given size,
 the openbox window manager, the accessibility bus switched on as a screen
 reader switches it on, and the program driven with xdotool.
@@ -16,6 +19,13 @@ import time
 pyatspi = None
 
 HAUPTTITEL = "Modifiziertes Quadrelwerk - Darstellung des Sierpinski - Dreiecks und seinen Varianten"
+
+# The desktop lists the running program under the name of its menu entry; the
+# program must go by the same name, and is looked for under it on the bus.
+MENUEEINTRAG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "desktop",
+                            "de.quadrelwerk.Quadrelwerk.desktop")
+with open(MENUEEINTRAG, encoding="utf-8") as eintrag:
+    ANWENDUNGSNAME = next(zeile.split("=", 1)[1].strip() for zeile in eintrag if zeile.startswith("Name="))
 
 STATUSTEXTE = [
     'Klicken Sie auf "OK" um zum Programm-Anfang zu gelangen.',
@@ -297,7 +307,7 @@ class Programm:
     def __init__(self, sitzung, programm, argumente):
         self.sitzung = sitzung
         self.prozess = subprocess.Popen([programm, *argumente], env=sitzung.umgebung)
-        self.name = "Das Modifizierte Quadrelwerk"
+        self.name = ANWENDUNGSNAME
 
     def anwendung(self):
         """The program's node in the accessibility tree, once it is there."""

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real program on a real X screen with a window manager, driven with the
 mouse and the keyboard as a person drives it, and checked by what a person
 sees on the screen and hears from a screen reader.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The layouts for the screen resolutions: the last step of FormCreate.
 #include "ui/main_window/Unit1.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu bar, the lists' context menu and the commands behind them.
 #include "ui/main_window/Unit1.h"
 
