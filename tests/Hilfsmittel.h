@@ -2,6 +2,7 @@
 
 // What the window tests share: answering message boxes and reading pixels.
 
+#include "ui/components/Designschrift.h"
 #include "ui/main_window/Unit1.h"
 
 #include <QApplication>
@@ -15,6 +16,21 @@
 
 #include <deque>
 #include <functional>
+
+// The window tests' base. The windows rely on the program entry's start-up
+// step, which QtTest runs here before the application is made.
+class Fenstertest : public QObject
+{
+public:
+    static void initMain() { Designschrift::ErsatzschriftenEinrichten(); }
+};
+
+// The window's private state that tests set and read.
+struct TestZugang
+{
+    static std::mt19937 &zufall(TForm1 &f) { return f.m_zufall; }
+    static int zeichnungstiefe(const TForm1 &f) { return f.m_laufendeZeichnungen; }
+};
 
 // Answers the message boxes that come up, one answer each, in order, and
 // notes what each asked and whether a drawing was running meanwhile.
@@ -86,7 +102,7 @@ inline QImage sichtbareFlaeche(TForm1 &fenster)
     return bild.scaled(fenster.PaintBox1->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-// The text of the status box's second paragraph, and how many paragraphs it has.
+// The text of the status box's second paragraph.
 inline QString statuszeile(const TForm1 &fenster)
 {
     return fenster.RichEdit1->document()->findBlockByNumber(1).text();
@@ -158,7 +174,7 @@ inline void geheZu(TForm1 &f, const QString &zustand, const engine::Vorschrift &
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
         return;
     }
-    f.Zufallsgenerator().seed(saatFuer(computer));
+    TestZugang::zufall(f).seed(saatFuer(computer));
     QTest::mouseClick(f.Button2, Qt::LeftButton);
     if (zustand == u"Guess entry"_s)
         return;

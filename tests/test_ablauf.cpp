@@ -44,7 +44,7 @@ struct Zustand
 
 Q_DECLARE_METATYPE(Zustand)
 
-class TestAblauf : public QObject
+class TestAblauf : public Fenstertest
 {
     Q_OBJECT
 
@@ -101,7 +101,7 @@ void TestAblauf::eintragen(const engine::Vorschrift &vorschrift)
 
 void TestAblauf::rateVorgeben(const engine::Vorschrift &computer)
 {
-    m_fenster->Zufallsgenerator().seed(saatFuer(computer));
+    TestZugang::zufall(*m_fenster).seed(saatFuer(computer));
 }
 
 void TestAblauf::gehe(const QString &zustand)

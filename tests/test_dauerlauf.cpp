@@ -38,7 +38,7 @@ int umgebungszahl(const char *variable, int vorgabe)
 
 } // namespace
 
-class TestDauerlauf : public QObject
+class TestDauerlauf : public Fenstertest
 {
     Q_OBJECT
 
@@ -101,7 +101,7 @@ void TestDauerlauf::neuerLauf()
     m_fenster = std::make_unique<TForm1>();
     m_uebersicht = std::make_unique<TForm2>(m_fenster.get());
     m_fenster->Form2 = m_uebersicht.get();
-    m_fenster->Zufallsgenerator().seed(m_zufall());
+    TestZugang::zufall(*m_fenster).seed(m_zufall());
     m_fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_fenster.get()));
     m_fenster->activateWindow();
@@ -151,7 +151,7 @@ void TestDauerlauf::modalBeantworten(QWidget *offen)
         }
     } else if (auto *menue = qobject_cast<QMenu *>(offen)) {
         // The lists' context menu: its help, or away; a menu of the bar: away.
-        const bool hilfe = menue == m_fenster->PopupMenu1 && wuerfel(3) != 0;
+        const bool hilfe = menue->actions().contains(m_fenster->Hilfe1) && wuerfel(3) != 0;
         notiere(hilfe ? u"  menu: H"_s : u"  menu: Escape"_s);
         QTest::keyClick(menue, hilfe ? Qt::Key_H : Qt::Key_Escape);
     } else if (offen->inherits("QComboBoxPrivateContainer")) {
@@ -397,7 +397,7 @@ void TestDauerlauf::everySequenceOfActionsKeepsTheInvariants()
         if (!m_fenster || !m_fenster->ZeichnetGerade() || QApplication::activeModalWidget()
             || QApplication::activePopupWidget())
             return;
-        if (m_fenster->Zeichnungstiefe() > 1)
+        if (TestZugang::zeichnungstiefe(*m_fenster) > 1)
             m_fehler = u"a drawing started inside another"_s;
         if (m_mittenAktionen < 3 && wuerfel(4) == 0) {
             ++m_mittenAktionen;

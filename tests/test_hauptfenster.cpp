@@ -11,7 +11,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-class TestHauptfenster : public QObject
+class TestHauptfenster : public Fenstertest
 {
     Q_OBJECT
 

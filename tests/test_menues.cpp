@@ -25,7 +25,7 @@ bool mittigAufDemBildschirm(const QWidget *fenster)
 
 } // namespace
 
-class TestMenues : public QObject
+class TestMenues : public Fenstertest
 {
     Q_OBJECT
 

@@ -11,7 +11,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-class TestSchliessen : public QObject
+class TestSchliessen : public Fenstertest
 {
     Q_OBJECT
 
