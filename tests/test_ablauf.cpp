@@ -2,7 +2,12 @@
 // keyboard, driven through the real controls.
 #include "Hilfsmittel.h"
 
+#include "ui/components/bfsCxAbout.h"
+#include "ui/secondary/Unit2.h"
+
 #include <QAbstractItemView>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -69,6 +74,10 @@ private slots:
     void aListChoosesByKeyboard();
     void aHiddenControlKeepsNoFocus();
     void anAcceleratorClicksAtOnceAndNeverLater();
+    void aModeBeginsWithTheFocusOnTheFirstList_data();
+    void aModeBeginsWithTheFocusOnTheFirstList();
+    void theFocusComesBackToWhereItWasAfterAWindowCloses_data();
+    void theFocusComesBackToWhereItWasAfterAWindowCloses();
 
 private:
     void gehe(const QString &zustand);
@@ -411,7 +420,7 @@ void TestAblauf::tabWalksTheShownAndEnabledControlsInOrder()
     QCOMPARE(gang(3), (QStringList{u"Button1"_s, u"Button2"_s, u"Button1"_s}));
 
     QTest::mouseClick(f.Button1, Qt::LeftButton);
-    QCOMPARE(gang(4), (QStringList{u"ComboBox3"_s, u"ComboBox1"_s, u"ComboBox2"_s, u"ComboBox3"_s}));
+    QCOMPARE(gang(4), (QStringList{u"ComboBox1"_s, u"ComboBox2"_s, u"ComboBox3"_s, u"ComboBox1"_s}));
     eintragen(Eigene);
     f.ComboBox3->setFocus();
     QCOMPARE(gang(4), (QStringList{u"ComboBox1"_s, u"ComboBox2"_s, u"BitBtn1"_s, u"ComboBox3"_s}));
@@ -505,6 +514,106 @@ void TestAblauf::anAcceleratorClicksAtOnceAndNeverLater()
     QCOMPARE(klicks.count(), 2);
     QCOMPARE(statuszeile(f), f.Statustexte[2]);
     QVERIFY(f.EingabeBereit && !f.ZeichnetGerade());
+}
+
+void TestAblauf::aModeBeginsWithTheFocusOnTheFirstList_data()
+{
+    QTest::addColumn<QString>("weg");
+    for (const char *weg : {"click Selbst Vorgeben", "Alt+S", "click Vorgeben Lassen", "Alt+L"})
+        QTest::newRow(weg) << QString::fromLatin1(weg);
+}
+
+// When a mode begins, typing picks an item in the first list at once.
+void TestAblauf::aModeBeginsWithTheFocusOnTheFirstList()
+{
+    QFETCH(QString, weg);
+    TForm1 &f = *m_fenster;
+    gehe(u"Option choice"_s);
+    rateVorgeben(Computer);
+    if (weg.startsWith(u"click"_s))
+        QTest::mouseClick(weg.endsWith(u"Lassen"_s) ? f.Button2 : f.Button1, Qt::LeftButton);
+    else
+        QTest::keyClick(&f, weg.endsWith(u'S') ? Qt::Key_S : Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), f.ComboBox3);
+
+    QTest::keyClicks(QApplication::focusWidget(), u"R9"_s);
+    QCOMPARE(f.ComboBox3->currentText(), u"R90"_s);
+    QCOMPARE(f.Label1->text(), u"R90"_s);
+}
+
+void TestAblauf::theFocusComesBackToWhereItWasAfterAWindowCloses_data()
+{
+    QTest::addColumn<QString>("lage");
+    QTest::addColumn<QString>("fokus");
+    QTest::addColumn<QString>("fenster");
+    for (const char *fenster : {"exit question, No", "about box", "overview"}) {
+        QTest::addRow("option choice, no control, %s", fenster) << u"Option choice"_s << QString()
+                                                                << QString::fromLatin1(fenster);
+        QTest::addRow("guess drawn, BitBtn1, %s", fenster) << u"Guess drawn"_s << u"BitBtn1"_s
+                                                           << QString::fromLatin1(fenster);
+        QTest::addRow("own fractal drawn, no control, %s", fenster) << u"Own fractal drawn"_s << QString()
+                                                                    << QString::fromLatin1(fenster);
+    }
+    // The help comes from the context menu of a list that can be used.
+    for (const char *fenster : {"exit question, No", "about box", "help message", "overview"})
+        QTest::addRow("rule entry, ComboBox2, %s", fenster) << u"Own rule entry"_s << u"ComboBox2"_s
+                                                            << QString::fromLatin1(fenster);
+}
+
+// A window over the main window takes the focus away; when it closes, the
+// focus is back on the control that had it, or on none, never on the first
+// control of the tab order, where Enter would press a mode button.
+void TestAblauf::theFocusComesBackToWhereItWasAfterAWindowCloses()
+{
+    QFETCH(QString, lage);
+    QFETCH(QString, fokus);
+    QFETCH(QString, fenster);
+    TForm1 &f = *m_fenster;
+    TForm2 uebersicht(&f);
+    f.Form2 = &uebersicht;
+    gehe(lage);
+    // No control focused: the window itself may hold the focus, or nothing.
+    const auto gefunden = [&f] { return QApplication::focusWidget() == &f ? nullptr : QApplication::focusWidget(); };
+    QWidget *vorher = fokus.isEmpty() ? nullptr : f.findChild<QWidget *>(fokus);
+    if (vorher)
+        vorher->setFocus();
+    QCOMPARE(gefunden(), vorher);
+    const QString status = statuszeile(f);
+
+    bool geschlossen = false;
+    BeiModal schliessen([&](QWidget *offen) {
+        if (auto *menue = qobject_cast<QMenu *>(offen))
+            return QTest::keyClick(menue, Qt::Key_H);
+        if (auto *box = qobject_cast<QMessageBox *>(offen))
+            box->button(box->button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok)->click();
+        else if (auto *info = qobject_cast<TbfsCxAbout *>(offen))
+            info->BtClose->click();
+        geschlossen = true;
+    });
+    if (fenster == u"exit question, No"_s) {
+        fenstermanagerSchliesst(&f);
+    } else if (fenster == u"about box"_s) {
+        f.Info1->trigger();
+    } else if (fenster == u"help message"_s) {
+        QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, QPoint(5, 5), f.ComboBox3->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(f.ComboBox3, &rechtsklick);
+    } else {
+        f.bersichtberdieTransformationen1->trigger();
+        QVERIFY(!f.isEnabled());
+        QTest::mouseClick(uebersicht.BitBtn1, Qt::LeftButton);
+        geschlossen = true;
+    }
+    QVERIFY(geschlossen);
+    QVERIFY(f.isVisible() && f.isEnabled());
+    // As the window manager does once the window on top is gone.
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QCOMPARE(gefunden(), vorher);
+
+    // With no control focused, Enter presses OK only where it is shown.
+    QTest::keyClick(vorher ? vorher : &f, Qt::Key_Return);
+    if (lage == u"Option choice"_s)
+        QCOMPARE(statuszeile(f), status);
 }
 
 QTEST_MAIN(TestAblauf)

@@ -64,6 +64,8 @@ private:
     QStringList m_protokoll;
     QString m_fehler;
     bool m_jaGesagt = false;
+    int m_jaMitten = 0;
+    int m_nachJaMitten = 0;
     int m_mittenAktionen = 0;
     int m_laeufe = 0;
     int m_zeichnungen = 0;
@@ -127,10 +129,13 @@ void TestDauerlauf::modalBeantworten(QWidget *offen)
 {
     if (auto *box = qobject_cast<QMessageBox *>(offen)) {
         if (box->button(QMessageBox::Yes)) {
-            const bool ja = wuerfel(15) == 0;
+            // Mid-drawing Yes comes often: what follows it is where faults hide.
+            const bool ja = wuerfel(m_fenster->ZeichnetGerade() ? 2 : 15) == 0;
             notiere(ja ? u"  answer Yes"_s : u"  answer No"_s);
-            if (ja)
+            if (ja) {
                 m_jaGesagt = true;
+                m_jaMitten += m_fenster->ZeichnetGerade();
+            }
             box->button(ja ? QMessageBox::Yes : QMessageBox::No)->click();
         } else {
             notiere(u"  OK"_s);
@@ -177,7 +182,40 @@ void TestDauerlauf::handeln(bool mittenImZeichnen)
     TForm1 &f = *m_fenster;
     const QString vor = mittenImZeichnen ? u"mid-drawing: "_s : QString();
     const std::array<QComboBox *, 3> listen{f.ComboBox1, f.ComboBox2, f.ComboBox3};
-    switch (wuerfel(17)) {
+    if (mittenImZeichnen && m_jaGesagt)
+        ++m_nachJaMitten;
+    // Over a drawing, a person often opens a window: the exit question, the
+    // overview, the about box. Sequences of them, a Yes among them, are
+    // where a confirmed exit can get lost.
+    if (mittenImZeichnen && wuerfel(2) == 0) {
+        const int weg = wuerfel(4);
+        notiere(vor + std::array{u"Ctrl+B"_s, u"Ctrl+T"_s, u"Ctrl+I"_s, u"close box of the main window"_s}[std::size_t(weg)]);
+        if (weg == 3)
+            fenstermanagerSchliesst(&f);
+        else
+            tippe(std::array{Qt::Key_B, Qt::Key_T, Qt::Key_I}[std::size_t(weg)], Qt::ControlModifier);
+        return;
+    }
+    switch (wuerfel(19)) {
+    case 17:
+    case 18: {
+        // Straight on towards the next drawing, as a player does: most
+        // actions of a person are not random, and drawings are where the
+        // windows over them meet.
+        notiere(vor + u"play on"_s);
+        if (f.SRColorButton1->isVisible()) {
+            QTest::mouseClick(f.SRColorButton1, Qt::LeftButton);
+        } else if (f.Button1->isVisible() && f.Button1->isEnabled()) {
+            QTest::mouseClick(wuerfel(2) == 0 ? f.Button1 : f.Button2, Qt::LeftButton);
+        } else if (f.BitBtn1->isVisible()) {
+            for (QComboBox *liste : listen)
+                if (liste->isVisible() && liste->isEnabled() && liste->currentIndex() < 0)
+                    waehle(liste, wuerfel(8));
+            if (f.BitBtn1->isEnabled())
+                QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        }
+        break;
+    }
     case 0:
     case 1: {
         // A click on any shown control of the main window, enabled or not.
@@ -399,7 +437,7 @@ void TestDauerlauf::everySequenceOfActionsKeepsTheInvariants()
             return;
         if (TestZugang::zeichnungstiefe(*m_fenster) > 1)
             m_fehler = u"a drawing started inside another"_s;
-        if (m_mittenAktionen < 3 && wuerfel(4) == 0) {
+        if (m_mittenAktionen < 4 && wuerfel(2) == 0) {
             ++m_mittenAktionen;
             handeln(true);
             notiere(kurzbeschreibung());
@@ -430,17 +468,21 @@ void TestDauerlauf::everySequenceOfActionsKeepsTheInvariants()
                 return scheitern(u"the window closed without a Yes"_s);
             if (m_fenster->ZeichnetGerade())
                 return scheitern(u"the window closed in the middle of a drawing"_s);
+            if (m_uebersicht->isVisible())
+                return scheitern(u"the overview stayed open after the end"_s);
             neuerLauf();
             continue;
         }
+        // A Yes ends the program at once, or, mid-drawing, once the drawing
+        // and its handler are done: both are over when an action returns.
+        if (m_jaGesagt)
+            return scheitern(u"a Yes did not end the program"_s);
         if (const QString fehler = pruefen(); !fehler.isEmpty())
             return scheitern(fehler);
-        // A Yes that came in mid-drawing closes the window once it is done.
-        if (m_jaGesagt)
-            QTRY_VERIFY_WITH_TIMEOUT(!m_fenster->isVisible() || !m_jaGesagt, 1000);
     }
-    std::printf("soak, seed %lu: %d actions, %d windows, %d drawings\n", static_cast<unsigned long>(saat), aktionen,
-                m_laeufe, m_zeichnungen);
+    std::printf("soak, seed %lu: %d actions, %d windows, %d drawings, %d exits confirmed mid-drawing, "
+                "%d actions after them in the same drawing\n",
+                static_cast<unsigned long>(saat), aktionen, m_laeufe, m_zeichnungen, m_jaMitten, m_nachJaMitten);
 }
 
 QTEST_MAIN(TestDauerlauf)

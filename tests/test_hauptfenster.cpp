@@ -316,11 +316,10 @@ void TestHauptfenster::closeConfirmedDuringADrawingEndsOnceItIsDone()
     QCOMPARE(antworten.fragen().size(), std::size_t(2));
     QVERIFY(antworten.fragen()[0].waehrendZeichnung);
     QVERIFY(antworten.fragen()[1].waehrendZeichnung);
-    // The handler ran to its end, with the whole figure drawn.
-    QVERIFY(f.isVisible());
+    // The handler ran to its end, with the whole figure drawn, and the window went with it.
+    QVERIFY(!f.isVisible());
     QCOMPARE(statuszeile(f), f.Statustexte[0]);
     QCOMPARE(anzahl(f.PaintBox1->Bild(), qRgb(0, 0, 0)), 19683L);
-    QTRY_VERIFY(!f.isVisible());
 }
 
 QTEST_MAIN(TestHauptfenster)

@@ -4,6 +4,7 @@
 #include "ui/components/bfsCxAbout.h"
 #include "ui/secondary/Unit2.h"
 
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 
@@ -50,16 +51,18 @@ void TestSchliessen::everyCloseInEverySituation_data()
     QTest::addColumn<bool>("ja");
     for (const char *weg : {"close box", "Ctrl+B", "Datei > Beenden"})
         for (const char *lage : {"Start screen", "Option choice", "Own rule entry", "Own fractal drawn", "Guess entry",
-                                 "Guess drawn", "Computer rule shown", "during a drawing", "overview open",
-                                 "about box open"})
+                                 "Guess drawn", "Computer rule shown", "during a drawing",
+                                 "during a drawing, then the overview", "during a drawing, then the about box",
+                                 "during a drawing, then the help", "overview open", "about box open"})
             for (bool ja : {true, false})
                 QTest::addRow("%s, %s, %s", weg, lage, ja ? "Yes" : "No")
                     << QString::fromLatin1(weg) << QString::fromLatin1(lage) << ja;
 }
 
-// Idle, a close asks and Yes closes; mid-drawing, Yes closes once the drawing
-// is done; with the overview or the about box open, the main window takes no
-// close at all.
+// Idle, a close asks and Yes closes; mid-drawing, Yes ends the program once
+// the drawing and its handler are done, whatever was opened meanwhile, and
+// the next close asks again; with the overview or the about box open, the
+// main window takes no close at all.
 void TestSchliessen::everyCloseInEverySituation()
 {
     QFETCH(QString, weg);
@@ -70,7 +73,8 @@ void TestSchliessen::everyCloseInEverySituation()
     f.Form2 = &uebersicht;
     QVERIFY(zeigenUndAktivieren(&f));
 
-    const bool ruhend = lage != u"during a drawing"_s && lage != u"overview open"_s && lage != u"about box open"_s;
+    const bool zeichnend = lage.startsWith(u"during a drawing"_s);
+    const bool ruhend = !zeichnend && lage != u"overview open"_s && lage != u"about box open"_s;
     Antworten antworten({ja ? QMessageBox::Yes : QMessageBox::No}, &f);
     bool imInfo = false;
     BeiModal info([&](QWidget *offen) {
@@ -86,17 +90,39 @@ void TestSchliessen::everyCloseInEverySituation()
     if (ruhend) {
         geheZu(f, lage, {1, 5, 7, 0}, {4, 0, 2, 0}, {6, 3, 0, 0});
         schliessen(f, weg);
-    } else if (lage == u"during a drawing"_s) {
+    } else if (zeichnend) {
         geheZu(f, u"Own rule entry"_s, {}, {}, {});
         eintragen(f, {3, 3, 3, 0});
+        // What the user opens after answering, while the drawing goes on.
+        const QString danach = lage.section(u", then "_s, 1);
+        bool geoeffnet = false;
+        antworten.danach = [&] {
+            QTimer::singleShot(0, &f, [&] {
+                geoeffnet = f.ZeichnetGerade();
+                if (danach == u"the overview"_s) {
+                    f.bersichtberdieTransformationen1->trigger();
+                } else if (danach == u"the about box"_s) {
+                    f.Info1->trigger();
+                } else if (danach == u"the help"_s) {
+                    // The lists are disabled while it draws: no help comes.
+                    QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                                  f.ComboBox3->mapToGlobal(QPoint(5, 5)));
+                    QApplication::sendEvent(f.ComboBox3, &rechtsklick);
+                }
+            });
+        };
         QTimer::singleShot(0, &f, [&] { schliessen(f, weg); });
         f.BitBtn1->click();
         // The handler has run to its end, the figure complete.
         QCOMPARE(anzahl(f.PaintBox1->Bild(), qRgb(0, 0, 0)), 19683L);
         QCOMPARE(statuszeile(f), f.Statustexte[0]);
-        QVERIFY(f.isVisible());
         QCOMPARE(antworten.fragen().size(), std::size_t(1));
         QVERIFY(antworten.fragen()[0].waehrendZeichnung);
+        QVERIFY(geoeffnet);
+        QCOMPARE(imInfo, danach == u"the about box"_s);
+        QCOMPARE(uebersicht.isVisible(), !ja && danach == u"the overview"_s);
+        QCOMPARE(f.isVisible(), !ja);
+        QVERIFY(!QApplication::activeModalWidget());
     } else if (lage == u"overview open"_s) {
         f.bersichtberdieTransformationen1->trigger();
         schliessen(f, weg);
@@ -106,7 +132,7 @@ void TestSchliessen::everyCloseInEverySituation()
         QVERIFY(imInfo);
     }
 
-    const bool gefragt = ruhend || lage == u"during a drawing"_s;
+    const bool gefragt = ruhend || zeichnend;
     QCOMPARE(antworten.fragen().size(), std::size_t(gefragt ? 1 : 0));
     if (gefragt)
         QCOMPARE(antworten.fragen()[0].titel, u"Ende ?"_s);
@@ -115,6 +141,16 @@ void TestSchliessen::everyCloseInEverySituation()
     else
         QVERIFY(f.isVisible());
     QVERIFY(!f.ZeichnetGerade());
+
+    // Nothing of an answer outlives its close: the next request asks again.
+    if (zeichnend) {
+        uebersicht.hide();
+        QVERIFY(zeigenUndAktivieren(&f));
+        Antworten nochmal({QMessageBox::No}, &f);
+        fenstermanagerSchliesst(&f);
+        QCOMPARE(nochmal.fragen().size(), std::size_t(1));
+        QVERIFY(f.isVisible());
+    }
 }
 
 QTEST_MAIN(TestSchliessen)

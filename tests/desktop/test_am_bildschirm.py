@@ -292,6 +292,33 @@ class AmBildschirm(unittest.TestCase):
         self.sitzung.klicken(frage.eines("push button", "Ja"))
         self.assertEqual(self.programm.ende_abwarten(), 0)
 
+    def test_tastatur_nach_fragen_und_moduswahl(self):
+        self.starten()
+        self.sitzung.tasten("p")
+        self.status_abwarten(2)
+        # "Nein" to the exit question gives the focus to no control: Enter
+        # then does nothing on the option choice, so Alt+L still starts a game.
+        self.sitzung.tasten("alt+F4")
+        frage = self.programm.fenster("alert", "Ende ?")
+        self.sitzung.klicken(frage.eines("push button", "Nein"))
+        warten(lambda: not frage.sichtbar, "the question to close")
+        warten(lambda: "active" in self.fenster.zustaende(), "the main window to be active again")
+        self.sitzung.tasten("Return")
+        self.sitzung.tasten("alt+l")
+        self.status_abwarten(5)
+        # A mode begins with the focus on the first list: typing picks an item.
+        self.sitzung.tasten("r", "9")
+        warten(lambda: self.beschriftung("(0;1)").name == "R90", "the list of (0;1) to read R90")
+        self.waehlen("(0;0)", "I")
+        self.waehlen("(1;0)", "I")
+        for status in (7, 8, 2):
+            self.sitzung.tasten("Return")
+            self.status_abwarten(status)
+        self.sitzung.tasten("alt+s")
+        self.status_abwarten(3)
+        self.sitzung.tasten("h")
+        warten(lambda: self.beschriftung("(0;1)").name == "H", "the list of (0;1) to read H")
+
     def test_geringe_aufloesung_abgelehnt(self):
         if self.hoehe != 480:
             self.skipTest("asked only on a screen 480 pixels high")

@@ -6,6 +6,7 @@
 #include "ui/components/Fensterlage.h"
 #include "ui/main_window/Einstellungen.h"
 #include "ui/main_window/Meldung.h"
+#include "ui/secondary/Unit2.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -55,8 +56,15 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 
     connect(SRColorButton1, &QAbstractButton::clicked, this, [this] { SRColorButton1Click(SRColorButton1); });
     connect(Button1, &QAbstractButton::clicked, this, [this] { Button1Click(Button1); });
-    connect(Button2, &QAbstractButton::clicked, this, [this] { Button2Click(Button2); });
-    connect(BitBtn1, &QAbstractButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
+    // The two handlers that draw: an exit confirmed meanwhile takes effect once they are done.
+    connect(Button2, &QAbstractButton::clicked, this, [this] {
+        Button2Click(Button2);
+        BestaetigtesEndeVollziehen();
+    });
+    connect(BitBtn1, &QAbstractButton::clicked, this, [this] {
+        BitBtn1Click(BitBtn1);
+        BestaetigtesEndeVollziehen();
+    });
     // activated, not currentIndexChanged: only the user's own choices count.
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(ComboBox1); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(ComboBox2); });
@@ -69,6 +77,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 
     FormCreate(this);
     AufDesktopZentrieren(this);
+    KeinControlFokussieren();
 }
 
 TForm1::~TForm1() = default;
@@ -130,13 +139,18 @@ void TForm1::Beenden1Click(QObject *)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    if (m_endeBestaetigt && !ZeichnetGerade()) {
+        // The drawing during which the user said Yes is done: the program
+        // ends now, whatever was opened meanwhile. The confirmation is used up.
+        m_endeBestaetigt = false;
+        if (Form2)
+            Form2->hide();
+        event->accept();
+        return;
+    }
     // While the overview window holds the main window disabled, it cannot be closed.
     if (!isEnabled()) {
         event->ignore();
-        return;
-    }
-    if (m_endeBestaetigt && !ZeichnetGerade()) {
-        event->accept();
         return;
     }
     CloseAction Action = CloseAction::Close;
@@ -146,13 +160,19 @@ void TForm1::closeEvent(QCloseEvent *event)
         return;
     }
     if (ZeichnetGerade()) {
-        // Nothing goes while a drawing is on the stack; Zeichnen closes the
-        // window once the drawing and the handler that started it are done.
+        // Nothing goes while a drawing is on the stack; the window closes
+        // once the drawing and the handler that started it are done.
         m_endeBestaetigt = true;
         event->ignore();
         return;
     }
     event->accept();
+}
+
+void TForm1::BestaetigtesEndeVollziehen()
+{
+    if (m_endeBestaetigt && !ZeichnetGerade())
+        close();
 }
 
 bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
@@ -161,10 +181,44 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
     // control could take it: Qt would leave it there, and the keys typed next
     // would reach a control that is not shown.
     if (ereignis->type() == QEvent::Hide) {
-        if (auto *control = qobject_cast<QWidget *>(objekt); control && control->hasFocus())
-            control->clearFocus();
+        if (auto *control = qobject_cast<QWidget *>(objekt); control && focusWidget() == control)
+            KeinControlFokussieren();
     }
     return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    // The overview disables this window, and Qt takes the focus from a control
+    // that is disabled; it comes back to it with the window.
+    if (event->type() == QEvent::EnabledChange && isEnabled()) {
+        QWidget *vorher = m_fokusVorSperre;
+        m_fokusVorSperre = nullptr;
+        if (vorher && vorher != this && vorher->isVisible() && vorher->isEnabled())
+            vorher->setFocus(Qt::OtherFocusReason);
+        else
+            KeinControlFokussieren();
+    }
+    // Activated again with no control focused (a control that had it was
+    // disabled meanwhile), Qt would give the focus to the first one.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget())
+        KeinControlFokussieren();
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::KeinControlFokussieren()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::ModusFokussieren()
+{
+    // A mode begins with the first list of the tab order, so that typing
+    // picks an item at once; held back while the overview has the window disabled.
+    if (isEnabled())
+        ComboBox3->setFocus(Qt::OtherFocusReason);
+    else
+        m_fokusVorSperre = ComboBox3;
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)
@@ -207,8 +261,6 @@ void TForm1::Zeichnen()
     engine::Zeichnen(Vorschrift, Stufenzahl, Zeichenfarbe, Maskentabelle, *this);
     PaintBox1->Auffrischen();
     --m_laufendeZeichnungen;
-    if (m_endeBestaetigt && !ZeichnetGerade())
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void TForm1::AbdeckungVerbergen()
@@ -263,6 +315,7 @@ void TForm1::Button1Click(QObject *)
     FelderLoeschen();
     BildungsvorschriftHin();
     StatustextZeigen(3);
+    ModusFokussieren();
 }
 
 void TForm1::Button2Click(QObject *)
@@ -278,6 +331,7 @@ void TForm1::Button2Click(QObject *)
     FelderLoeschen();
     BildungsvorschriftHin();
     StatustextZeigen(5);
+    ModusFokussieren();
 }
 
 void TForm1::ListeGewaehlt(QComboBox *liste, QLabel *beschriftung)

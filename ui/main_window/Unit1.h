@@ -88,6 +88,7 @@ public:
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -105,6 +106,11 @@ private:
     void setFensterBreite(int aussen);
     void setFensterHoehe(int aussen);
     void ListeGewaehlt(QComboBox *liste, QLabel *beschriftung);
+    // Ends the program when an exit was confirmed during the drawing just done.
+    void BestaetigtesEndeVollziehen();
+    // No control has the focus: the window itself holds it.
+    void KeinControlFokussieren();
+    void ModusFokussieren();
 
     // The generator behind the computer's rules; seeded once by FormCreate.
     std::mt19937 m_zufall;
@@ -112,6 +118,8 @@ private:
     int m_laufendeZeichnungen = 0;
     // Yes was answered while a drawing ran: the window closes once it is done.
     bool m_endeBestaetigt = false;
+    // Where the focus goes back to once the overview lets go of this window.
+    QPointer<QWidget> m_fokusVorSperre;
     int m_schritteSeitDienst = 0;
     std::chrono::steady_clock::time_point m_letzterDienst;
 };

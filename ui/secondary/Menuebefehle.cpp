@@ -70,6 +70,7 @@ void TForm1::bersichtberdieTransformationen1Click(QObject *)
 {
     if (!Form2)
         return;
+    m_fokusVorSperre = focusWidget();
     Form2->show();
     Form2->raise();
     Form2->activateWindow();
