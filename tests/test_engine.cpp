@@ -322,10 +322,6 @@ void TestEngine::identityRuleDrawsTheSierpinskiTriangle()
         for (int x = 0; x < 512; ++x)
             if (gesetzt(flaeche, x, y) != ((x & y) == 0))
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) from the bottom").arg(x).arg(y)));
-    QVERIFY(flaeche.bei(0, 0));
-    QVERIFY(flaeche.bei(0, 511));
-    QVERIFY(flaeche.bei(511, 511));
-    QVERIFY(!flaeche.bei(511, 0));
 
     // Rules of I and D+ only draw the same.
     QCOMPARE(zeichne({6, 0, 0, 0}, 9).figur, flaeche.figur);
