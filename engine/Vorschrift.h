@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace engine {
@@ -26,9 +25,6 @@ constexpr std::string_view Symmetrietext(Symmetriecode code)
 // Indexed by column digit * 2 + row digit. Entry 3, the upper right quadrant,
 // is never written and stays 0.
 using Vorschrift = std::array<Symmetriecode, 4>;
-
-// A rule written out: the items of entries 0, 1 and 2 joined by slashes.
-std::string Schreibweise(const Vorschrift &vorschrift);
 
 // Working copy of a pixel's column and row (counted from the bottom).
 struct Adresse

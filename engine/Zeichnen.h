@@ -49,16 +49,4 @@ void Maske(Maskentabelle &maskentabelle);
 void Zeichnen(const Vorschrift &vorschrift, std::uint8_t stufenzahl, Farbe zeichenfarbe,
               const Maskentabelle &maskentabelle, Zeichenziel &ziel);
 
-// 4^(n+1) - 16 * 3^(n-1): the same for every rule.
-constexpr long Ebenenschritte(int stufenzahl)
-{
-    long vier = 1;
-    long drei = 1;
-    for (int i = 0; i < stufenzahl + 1; ++i)
-        vier *= 4;
-    for (int i = 0; i < stufenzahl - 1; ++i)
-        drei *= 3;
-    return vier - 16 * drei;
-}
-
 } // namespace engine

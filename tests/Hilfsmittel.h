@@ -5,6 +5,7 @@
 
 // What the window tests share: answering message boxes and reading pixels.
 
+#include "ui/components/Designschrift.h"
 #include "ui/main_window/Unit1.h"
 
 #include <QApplication>
@@ -16,8 +17,61 @@
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <array>
 #include <deque>
 #include <functional>
+#include <optional>
+
+// The window tests' base. The windows rely on the program entry's start-up
+// step, which QtTest runs here before the application is made.
+class Fenstertest : public QObject
+{
+public:
+    static void initMain() { Designschrift::ErsatzschriftenEinrichten(); }
+};
+
+// The window's private state that tests set and read.
+struct TestZugang
+{
+    static std::mt19937 &zufall(TForm1 &f) { return f.m_zufall; }
+    static int zeichnungstiefe(const TForm1 &f) { return f.m_laufendeZeichnungen; }
+};
+
+// Calls handle once for each modal window or popup (a menu, a list's popup)
+// that is shown, while it is open, so a test can look at it and close it.
+// It waits for the window's Show event, not on the clock.
+class BeiModal : public QObject
+{
+public:
+    explicit BeiModal(std::function<void(QWidget *)> handle) : m_handle(std::move(handle))
+    {
+        qApp->installEventFilter(this);
+    }
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        auto *offen = qobject_cast<QWidget *>(objekt);
+        if (ereignis->type() != QEvent::Show || !offen || !offen->isWindow()
+            || (!offen->isModal() && offen->windowType() != Qt::Popup))
+            return false;
+        ++anzahl;
+        // Once its own event loop runs: a handler that opens the next modal
+        // window blocks there, and Show events go on arriving meanwhile.
+        QTimer::singleShot(0, offen, [selbst = QPointer(this), offen = QPointer(offen)] {
+            // Keys go to the active window: the platform's activation of the
+            // new window may still be queued.
+            QWindowSystemInterface::flushWindowSystemEvents();
+            if (selbst && offen && offen->isVisible())
+                selbst->m_handle(offen);
+        });
+        return false;
+    }
+
+private:
+    std::function<void(QWidget *)> m_handle;
+};
 
 // Answers the message boxes that come up, one answer each, in order, and
 // notes what each asked and whether a drawing was running meanwhile.
@@ -25,10 +79,8 @@ class Antworten : public QObject
 {
 public:
     explicit Antworten(std::initializer_list<QMessageBox::StandardButton> antworten, TForm1 *fenster = nullptr)
-        : m_offen(antworten), m_fenster(fenster)
+        : m_offen(antworten), m_fenster(fenster), m_modal([this](QWidget *offen) { beantworten(offen); })
     {
-        connect(&m_takt, &QTimer::timeout, this, &Antworten::nachsehen);
-        m_takt.start(0);
     }
 
     struct Frage
@@ -47,12 +99,11 @@ public:
     std::function<void()> danach;
 
 private:
-    void nachsehen()
+    void beantworten(QWidget *offen)
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || m_offen.empty() || box == m_zuletzt)
+        auto *box = qobject_cast<QMessageBox *>(offen);
+        if (!box || m_offen.empty())
             return;
-        m_zuletzt = box;
         Frage frage{box->windowTitle(), box->text(), {}, m_fenster && m_fenster->ZeichnetGerade(),
                     box->standardButton(box->defaultButton()), box->icon() == QMessageBox::NoIcon};
         for (QAbstractButton *knopf : box->buttons())
@@ -67,9 +118,8 @@ private:
 
     std::deque<QMessageBox::StandardButton> m_offen;
     TForm1 *m_fenster;
-    QPointer<QMessageBox> m_zuletzt;
     std::vector<Frage> m_fragen;
-    QTimer m_takt;
+    BeiModal m_modal;
 };
 
 inline long anzahl(const QImage &bild, QRgb gesucht)
@@ -89,11 +139,61 @@ inline QImage sichtbareFlaeche(TForm1 &fenster)
     return bild.scaled(fenster.PaintBox1->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-// The text of the status box's second paragraph, and how many paragraphs it has.
+// The text of the status box's second paragraph.
 inline QString statuszeile(const TForm1 &fenster)
 {
     return fenster.RichEdit1->document()->findBlockByNumber(1).text();
 }
+
+// The seven states of the interaction sequence.
+enum class Stand { Start, Wahl, EigeneEingabe, EigeneGezeichnet, Rateeingabe, RateGezeichnet, RegelGezeigt };
+enum class Flaeche { Abgedeckt, EigeneFigur, ComputerFigur, VermutungUeberComputer };
+
+// What a state shows, as it is first reached. An open flag is left as the
+// last game left it; in the two entry states OK comes on, and status 4 in,
+// once all three lists are chosen.
+struct Zustand
+{
+    const char *name;
+    bool eingabeBereit = false;
+    std::optional<bool> computerModus = std::nullopt;
+    std::optional<bool> vorschriftGezeigt = std::nullopt;
+    Flaeche flaeche = Flaeche::Abgedeckt;
+    bool startGezeigt = false;
+    bool modusknoepfeGezeigt = false;
+    bool modusknoepfeAn = false;
+    bool quadrateGezeigt = false;
+    bool listenAn = false;
+    bool okGezeigt = false;
+    bool okAn = false;
+    // The quadrant labels show the computer's rule, not the lists' choices.
+    bool computerregelGezeigt = false;
+    int status = 0;
+};
+
+// Indexed by Stand.
+inline const std::array<Zustand, 7> Zustaende{{
+    {.name = "Start screen", .eingabeBereit = true, .computerModus = false, .vorschriftGezeigt = false,
+     .startGezeigt = true, .modusknoepfeAn = true, .listenAn = true, .status = 1},
+    {.name = "Option choice", .eingabeBereit = true, .modusknoepfeGezeigt = true, .modusknoepfeAn = true,
+     .listenAn = true, .status = 2},
+    {.name = "Own rule entry", .eingabeBereit = true, .computerModus = false, .modusknoepfeGezeigt = true,
+     .quadrateGezeigt = true, .listenAn = true, .okGezeigt = true, .status = 3},
+    {.name = "Own fractal drawn", .computerModus = false, .vorschriftGezeigt = false, .flaeche = Flaeche::EigeneFigur,
+     .modusknoepfeGezeigt = true, .quadrateGezeigt = true, .okGezeigt = true, .okAn = true, .status = 0},
+    {.name = "Guess entry", .eingabeBereit = true, .computerModus = true, .flaeche = Flaeche::ComputerFigur,
+     .modusknoepfeGezeigt = true, .quadrateGezeigt = true, .listenAn = true, .okGezeigt = true, .status = 5},
+    {.name = "Guess drawn", .computerModus = true, .vorschriftGezeigt = false,
+     .flaeche = Flaeche::VermutungUeberComputer, .modusknoepfeGezeigt = true, .quadrateGezeigt = true,
+     .okGezeigt = true, .okAn = true, .status = 7},
+    {.name = "Computer rule shown", .computerModus = true, .vorschriftGezeigt = true,
+     .flaeche = Flaeche::VermutungUeberComputer, .modusknoepfeGezeigt = true, .quadrateGezeigt = true,
+     .okGezeigt = true, .okAn = true, .computerregelGezeigt = true, .status = 8},
+}};
+
+// The quadrant labels with nothing chosen, in the order of the rule's entries.
+inline const std::array<QString, 3> NeutraleBeschriftungen{QStringLiteral("(0;0)"), QStringLiteral("(0;1)"),
+                                                          QStringLiteral("(1;0)")};
 
 // The pixels the engine sets for a rule, as an image of the drawing area:
 // white where it sets none.
@@ -114,6 +214,34 @@ inline QImage figur(const engine::Vorschrift &vorschrift, std::uint8_t stufenzah
     Bild ziel(1 << stufenzahl);
     engine::Zeichnen(vorschrift, stufenzahl, engine::Schwarz, masken, ziel);
     return ziel.bild;
+}
+
+// The drawing area as it must look: the figure of schwarz in black, that of
+// gelb in yellow over it, the window's background elsewhere.
+inline QImage sollbild(const TForm1 &f, const engine::Vorschrift &schwarz,
+                       const std::optional<engine::Vorschrift> &gelb = std::nullopt)
+{
+    QImage bild = figur(schwarz, f.Stufenzahl);
+    const QImage oben = gelb ? figur(*gelb, f.Stufenzahl) : QImage();
+    const QRgb hintergrund = f.palette().color(QPalette::Window).rgb();
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            bild.setPixel(x, y, gelb && oben.pixel(x, y) == qRgb(0, 0, 0) ? qRgb(255, 255, 0)
+                                : bild.pixel(x, y) == qRgb(0, 0, 0)       ? qRgb(0, 0, 0)
+                                                                          : hintergrund);
+    return bild;
+}
+
+// Where an image differs from what it must be, or nothing.
+inline QString bildabweichung(const QImage &ist, const QImage &soll)
+{
+    if (ist.size() != soll.size())
+        return QStringLiteral("the drawing area is %1 x %2").arg(ist.width()).arg(ist.height());
+    for (int y = 0; y < ist.height(); ++y)
+        for (int x = 0; x < ist.width(); ++x)
+            if ((ist.pixel(x, y) & 0xFFFFFF) != (soll.pixel(x, y) & 0xFFFFFF))
+                return QStringLiteral("pixel %1, %2 is wrong").arg(x).arg(y);
+    return {};
 }
 
 // A seed under which the window's next random rule is the one given: the
@@ -161,7 +289,7 @@ inline void geheZu(TForm1 &f, const QString &zustand, const engine::Vorschrift &
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
         return;
     }
-    f.Zufallsgenerator().seed(saatFuer(computer));
+    TestZugang::zufall(f).seed(saatFuer(computer));
     QTest::mouseClick(f.Button2, Qt::LeftButton);
     if (zustand == u"Guess entry"_s)
         return;
@@ -171,39 +299,6 @@ inline void geheZu(TForm1 &f, const QString &zustand, const engine::Vorschrift &
         return;
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
 }
-
-// Calls handle once for each modal window or popup menu that comes up, while
-// it is open, so a test can look at it and close it.
-class BeiModal : public QObject
-{
-public:
-    explicit BeiModal(std::function<void(QWidget *)> handle) : m_handle(std::move(handle))
-    {
-        connect(&m_takt, &QTimer::timeout, this, [this] {
-            QWidget *offen = QApplication::activePopupWidget();
-            if (!offen)
-                offen = QApplication::activeModalWidget();
-            if (!offen || !offen->isVisible()) {
-                m_zuletzt = nullptr; // the same menu may open again
-                return;
-            }
-            if (offen == m_zuletzt)
-                return;
-            m_zuletzt = offen;
-            ++anzahl;
-            // From a timer of its own: a handler that opens the next modal
-            // window blocks there, and this timer must go on looking meanwhile.
-            QTimer::singleShot(0, offen, [this, offen] { m_handle(offen); });
-        });
-        m_takt.start(0);
-    }
-    int anzahl = 0;
-
-private:
-    std::function<void(QWidget *)> m_handle;
-    QPointer<QWidget> m_zuletzt;
-    QTimer m_takt;
-};
 
 // Shows a window and makes it the active one, as a person sees it.
 [[nodiscard]] inline bool zeigenUndAktivieren(QWidget *fenster)

@@ -15,7 +15,6 @@
 #include <QTest>
 
 #include <memory>
-#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,33 +25,21 @@ const engine::Vorschrift Eigene{1, 5, 7, 0};   // R90/V/D-
 const engine::Vorschrift Computer{4, 0, 2, 0}; // H/I/R180
 const engine::Vorschrift Vermutung{6, 3, 0, 0}; // D+/R270/I
 
-enum class Flaeche { Abgedeckt, EigeneFigur, ComputerFigur, VermutungUeberComputer };
-enum class Listen { Leer, Eigene, Vermutung };
-enum class Beschriftung { Neutral, Eigene, Vermutung, Computer };
-
-struct Zustand
+// The rule in the lists when geheZu has reached a state, if any.
+const engine::Vorschrift *eingetragen(const QString &zustand)
 {
-    bool eingabeBereit;
-    std::optional<bool> computerModus;
-    std::optional<bool> vorschriftGezeigt;
-    Flaeche flaeche;
-    bool startGezeigt;
-    bool modusknoepfeGezeigt;
-    bool modusknoepfeAn;
-    bool quadrateGezeigt;
-    bool listenAn;
-    Listen listen;
-    bool okGezeigt;
-    bool okAn;
-    Beschriftung beschriftung;
-    int status;
-};
+    if (zustand == u"Own fractal drawn"_s)
+        return &Eigene;
+    if (zustand == u"Guess drawn"_s || zustand == u"Computer rule shown"_s)
+        return &Vermutung;
+    return nullptr;
+}
 
 } // namespace
 
 Q_DECLARE_METATYPE(Zustand)
 
-class TestAblauf : public QObject
+class TestAblauf : public Fenstertest
 {
     Q_OBJECT
 
@@ -113,7 +100,7 @@ void TestAblauf::eintragen(const engine::Vorschrift &vorschrift)
 
 void TestAblauf::rateVorgeben(const engine::Vorschrift &computer)
 {
-    m_fenster->Zufallsgenerator().seed(saatFuer(computer));
+    TestZugang::zufall(*m_fenster).seed(saatFuer(computer));
 }
 
 void TestAblauf::gehe(const QString &zustand)
@@ -124,30 +111,16 @@ void TestAblauf::gehe(const QString &zustand)
 void TestAblauf::eachStateShowsWhatItsTableRowSays_data()
 {
     QTest::addColumn<Zustand>("z");
-    using enum Flaeche;
-    const auto offen = std::nullopt;
-    QTest::newRow("Start screen") << Zustand{true, false, false, Abgedeckt, true, false, true, false, true,
-                                             Listen::Leer, false, false, Beschriftung::Neutral, 1};
-    QTest::newRow("Option choice") << Zustand{true, offen, offen, Abgedeckt, false, true, true, false, true,
-                                              Listen::Leer, false, false, Beschriftung::Neutral, 2};
-    QTest::newRow("Own rule entry") << Zustand{true, false, offen, Abgedeckt, false, true, false, true, true,
-                                               Listen::Leer, true, false, Beschriftung::Neutral, 3};
-    QTest::newRow("Own fractal drawn") << Zustand{false, false, false, EigeneFigur, false, true, false, true, false,
-                                                  Listen::Eigene, true, true, Beschriftung::Eigene, 0};
-    QTest::newRow("Guess entry") << Zustand{true, true, offen, ComputerFigur, false, true, false, true, true,
-                                            Listen::Leer, true, false, Beschriftung::Neutral, 5};
-    QTest::newRow("Guess drawn") << Zustand{false, true, false, VermutungUeberComputer, false, true, false, true,
-                                            false, Listen::Vermutung, true, true, Beschriftung::Vermutung, 7};
-    QTest::newRow("Computer rule shown") << Zustand{false, true, true, VermutungUeberComputer, false, true, false,
-                                                    true, false, Listen::Vermutung, true, true,
-                                                    Beschriftung::Computer, 8};
+    for (const Zustand &z : Zustaende)
+        QTest::newRow(z.name) << z;
 }
 
 // Every column of a state's row: flags, drawing area, controls, labels, status.
 void TestAblauf::eachStateShowsWhatItsTableRowSays()
 {
     QFETCH(Zustand, z);
-    gehe(QString::fromLatin1(QTest::currentDataTag()));
+    const QString name = QString::fromLatin1(z.name);
+    gehe(name);
     TForm1 &f = *m_fenster;
 
     QCOMPARE(f.EingabeBereit, z.eingabeBereit);
@@ -157,21 +130,12 @@ void TestAblauf::eachStateShowsWhatItsTableRowSays()
         QCOMPARE(f.VorschriftGezeigt, *z.vorschriftGezeigt);
 
     QCOMPARE(f.SRGradient1->isVisible(), z.flaeche == Flaeche::Abgedeckt);
-    if (z.flaeche != Flaeche::Abgedeckt) {
-        const QImage sichtbar = sichtbareFlaeche(f);
-        const QRgb hintergrund = f.palette().color(QPalette::Window).rgb() & 0xFFFFFF;
-        const QImage eigen = figur(z.flaeche == Flaeche::EigeneFigur ? Eigene : Computer, 9);
-        const QImage vermutet = figur(Vermutung, 9);
-        for (int y = 0; y < 512; ++y) {
-            for (int x = 0; x < 512; ++x) {
-                const bool schwarz = eigen.pixel(x, y) == qRgb(0, 0, 0);
-                const bool gelb = z.flaeche == Flaeche::VermutungUeberComputer && vermutet.pixel(x, y) == qRgb(0, 0, 0);
-                const QRgb erwartet = gelb ? qRgb(255, 255, 0) : schwarz ? qRgb(0, 0, 0) : hintergrund;
-                if ((sichtbar.pixel(x, y) & 0xFFFFFF) != (erwartet & 0xFFFFFF))
-                    QFAIL(qPrintable(u"pixel %1, %2"_s.arg(x).arg(y)));
-            }
-        }
-    }
+    if (z.flaeche == Flaeche::EigeneFigur)
+        QCOMPARE(bildabweichung(sichtbareFlaeche(f), sollbild(f, Eigene)), QString());
+    else if (z.flaeche == Flaeche::ComputerFigur)
+        QCOMPARE(bildabweichung(sichtbareFlaeche(f), sollbild(f, Computer)), QString());
+    else if (z.flaeche == Flaeche::VermutungUeberComputer)
+        QCOMPARE(bildabweichung(sichtbareFlaeche(f), sollbild(f, Computer, Vermutung)), QString());
 
     for (QWidget *start : std::initializer_list<QWidget *>{f.SRColorButton1, f.BFSLabelGradient1,
                                                            f.BFSLabelGradient2, f.BFSLabelGradient3})
@@ -183,9 +147,7 @@ void TestAblauf::eachStateShowsWhatItsTableRowSays()
     for (QWidget *quadrat : std::initializer_list<QWidget *>{f.Panel3, f.Panel4, f.Panel5, f.Panel6})
         QCOMPARE(quadrat->isVisible(), z.quadrateGezeigt);
 
-    const engine::Vorschrift *gewaehlt = z.listen == Listen::Eigene      ? &Eigene
-                                         : z.listen == Listen::Vermutung ? &Vermutung
-                                                                         : nullptr;
+    const engine::Vorschrift *gewaehlt = eingetragen(name);
     const std::array<QComboBox *, 3> listen{f.ComboBox1, f.ComboBox3, f.ComboBox2};
     for (std::size_t eintrag = 0; eintrag < 3; ++eintrag) {
         QCOMPARE(listen[eintrag]->isEnabled(), z.listenAn);
@@ -195,14 +157,10 @@ void TestAblauf::eachStateShowsWhatItsTableRowSays()
     QCOMPARE(f.BitBtn1->isEnabled(), z.okAn);
 
     const std::array<QLabel *, 3> beschriftungen{f.Label2, f.Label1, f.Label4};
-    const std::array<QString, 3> neutral{u"(0;0)"_s, u"(0;1)"_s, u"(1;0)"_s};
-    const engine::Vorschrift *codes = z.beschriftung == Beschriftung::Eigene      ? &Eigene
-                                      : z.beschriftung == Beschriftung::Vermutung ? &Vermutung
-                                      : z.beschriftung == Beschriftung::Computer  ? &Computer
-                                                                                  : nullptr;
+    const engine::Vorschrift *codes = z.computerregelGezeigt ? &Computer : gewaehlt;
     for (std::size_t eintrag = 0; eintrag < 3; ++eintrag) {
         const QString erwartet =
-            codes ? QString::fromLatin1(engine::Symmetrietexte[(*codes)[eintrag]]) : neutral[eintrag];
+            codes ? QString::fromLatin1(engine::Symmetrietexte[(*codes)[eintrag]]) : NeutraleBeschriftungen[eintrag];
         QCOMPARE(beschriftungen[eintrag]->text(), erwartet);
         QVERIFY(beschriftungen[eintrag]->width() >= beschriftungen[eintrag]->sizeHint().width());
     }
@@ -398,7 +356,6 @@ void TestAblauf::acceleratorsActOnlyWhileTheirButtonIsShownAndEnabled()
     // Both mode buttons are disabled now, and OK too until the rule is complete.
     for (auto taste : {Qt::Key_S, Qt::Key_L, Qt::Key_O, Qt::Key_P})
         QTest::keyClick(&f, taste, Qt::AltModifier);
-    QTest::qWait(50);
     QCOMPARE(selbst.count() + lassen.count() + ok.count() + start.count(), 2);
 
     eintragen(Eigene);
@@ -513,7 +470,9 @@ void TestAblauf::anAcceleratorClicksAtOnceAndNeverLater()
     QCOMPARE(statuszeile(f), f.Statustexte[0]);
     QTest::keyClick(&f, Qt::Key_Return);
     QCOMPARE(statuszeile(f), f.Statustexte[2]);
-    QTest::qWait(250);
+    // Qt's animated click would come 100 ms after the press: wait well past it.
+    const auto bisEinVerspaeteterKlickGekommenWaere = [] { QTest::qWait(250); };
+    bisEinVerspaeteterKlickGekommenWaere();
     QCOMPARE(klicks.count(), 2);
     QCOMPARE(statuszeile(f), f.Statustexte[2]);
     QVERIFY(f.EingabeBereit && !f.ZeichnetGerade());

@@ -72,7 +72,7 @@ protected:
 
 } // namespace
 
-class TestAufloesung : public QObject
+class TestAufloesung : public Fenstertest
 {
     Q_OBJECT
 
@@ -187,7 +187,7 @@ void TestAufloesung::aGameDrawsThreeToTheNPixelsOnTheLayoutsGrid()
     const long pixel = f.Stufenzahl == 8 ? 6561 : 19683;
 
     f.SRColorButton1->click();
-    f.Zufallsgenerator().seed(saatFuer({1, 0, 0, 0}));
+    TestZugang::zufall(f).seed(saatFuer({1, 0, 0, 0}));
     f.Button2->click();
     QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), pixel);
     waehle(f.ComboBox1, 1);

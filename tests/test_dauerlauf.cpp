@@ -23,13 +23,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-enum class Zustand { Start, Wahl, EigeneEingabe, EigeneGezeichnet, Rateeingabe, RateGezeichnet, RegelGezeigt };
-
-const char *name(Zustand z)
+QString name(Stand z)
 {
-    constexpr const char *namen[] = {"Start screen", "Option choice", "Own rule entry", "Own fractal drawn",
-                                     "Guess entry", "Guess drawn", "Computer rule shown"};
-    return namen[int(z)];
+    return QString::fromLatin1(Zustaende[std::size_t(z)].name);
 }
 
 int umgebungszahl(const char *variable, int vorgabe)
@@ -41,7 +37,7 @@ int umgebungszahl(const char *variable, int vorgabe)
 
 } // namespace
 
-class TestDauerlauf : public QObject
+class TestDauerlauf : public Fenstertest
 {
     Q_OBJECT
 
@@ -54,9 +50,9 @@ private:
     void handeln(bool mittenImZeichnen);
     void modalBeantworten(QWidget *offen);
     QString pruefen();
-    QString pruefeBild(Zustand zustand);
+    QString pruefeBild(Stand zustand);
     QString kurzbeschreibung() const;
-    Zustand zustand() const;
+    Stand zustand() const;
     void notiere(const QString &aktion);
     int wuerfel(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_zufall); }
     void tippe(Qt::Key taste, Qt::KeyboardModifiers mods = {});
@@ -72,7 +68,7 @@ private:
     int m_mittenAktionen = 0;
     int m_laeufe = 0;
     int m_zeichnungen = 0;
-    Zustand m_vorher = Zustand::Start;
+    Stand m_vorher = Stand::Start;
 };
 
 void TestDauerlauf::initTestCase()
@@ -90,7 +86,7 @@ QString TestDauerlauf::kurzbeschreibung() const
 {
     const TForm1 &f = *m_fenster;
     const auto n = std::find(f.Statustexte.begin(), f.Statustexte.end(), statuszeile(f)) - f.Statustexte.begin();
-    return u"      -> %1, status %2, lists %3/%4/%5, focus %6%7"_s.arg(QString::fromLatin1(name(zustand())))
+    return u"      -> %1, status %2, lists %3/%4/%5, focus %6%7"_s.arg(name(zustand()))
         .arg(n)
         .arg(f.ComboBox1->currentIndex())
         .arg(f.ComboBox3->currentIndex())
@@ -106,12 +102,12 @@ void TestDauerlauf::neuerLauf()
     m_fenster = std::make_unique<TForm1>();
     m_uebersicht = std::make_unique<TForm2>(m_fenster.get());
     m_fenster->Form2 = m_uebersicht.get();
-    m_fenster->Zufallsgenerator().seed(m_zufall());
+    TestZugang::zufall(*m_fenster).seed(m_zufall());
     m_fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_fenster.get()));
     m_fenster->activateWindow();
     m_jaGesagt = false;
-    m_vorher = Zustand::Start;
+    m_vorher = Stand::Start;
     ++m_laeufe;
     notiere(u"-- new window"_s);
 }
@@ -159,7 +155,7 @@ void TestDauerlauf::modalBeantworten(QWidget *offen)
         }
     } else if (auto *menue = qobject_cast<QMenu *>(offen)) {
         // The lists' context menu: its help, or away; a menu of the bar: away.
-        const bool hilfe = menue == m_fenster->PopupMenu1 && wuerfel(3) != 0;
+        const bool hilfe = menue->actions().contains(m_fenster->Hilfe1) && wuerfel(3) != 0;
         notiere(hilfe ? u"  menu: H"_s : u"  menu: Escape"_s);
         QTest::keyClick(menue, hilfe ? Qt::Key_H : Qt::Key_Escape);
     } else if (offen->inherits("QComboBoxPrivateContainer")) {
@@ -311,46 +307,32 @@ void TestDauerlauf::handeln(bool mittenImZeichnen)
     }
 }
 
-Zustand TestDauerlauf::zustand() const
+Stand TestDauerlauf::zustand() const
 {
     const TForm1 &f = *m_fenster;
     if (f.SRColorButton1->isVisibleTo(&f))
-        return Zustand::Start;
+        return Stand::Start;
     if (!f.Panel3->isVisibleTo(&f))
-        return Zustand::Wahl;
+        return Stand::Wahl;
     if (!f.ComputerModus)
-        return f.EingabeBereit ? Zustand::EigeneEingabe : Zustand::EigeneGezeichnet;
+        return f.EingabeBereit ? Stand::EigeneEingabe : Stand::EigeneGezeichnet;
     if (f.EingabeBereit)
-        return Zustand::Rateeingabe;
-    return f.VorschriftGezeigt ? Zustand::RegelGezeigt : Zustand::RateGezeichnet;
+        return Stand::Rateeingabe;
+    return f.VorschriftGezeigt ? Stand::RegelGezeigt : Stand::RateGezeichnet;
 }
 
-QString TestDauerlauf::pruefeBild(Zustand z)
+QString TestDauerlauf::pruefeBild(Stand z)
 {
     const TForm1 &f = *m_fenster;
-    const bool abgedeckt = z == Zustand::Start || z == Zustand::Wahl || z == Zustand::EigeneEingabe;
-    if (f.SRGradient1->isVisibleTo(&f) != abgedeckt)
+    const Flaeche flaeche = Zustaende[std::size_t(z)].flaeche;
+    if (f.SRGradient1->isVisibleTo(&f) != (flaeche == Flaeche::Abgedeckt))
         return u"the cover does not fit the state"_s;
-    if (abgedeckt)
+    if (flaeche == Flaeche::Abgedeckt)
         return {};
-    const QImage &bild = f.PaintBox1->Bild();
-    const QRgb hintergrund = f.palette().color(QPalette::Window).rgb();
-    const bool raten = z == Zustand::RateGezeichnet || z == Zustand::RegelGezeigt;
-    const engine::Vorschrift schwarzeRegel =
-        raten ? engine::Vorschrift{f.ComputerVorschrift[0], f.ComputerVorschrift[1], f.ComputerVorschrift[2], 0}
-              : f.Vorschrift;
-    const QImage schwarz = figur(schwarzeRegel, f.Stufenzahl);
-    const QImage gelb = raten ? figur(f.Vorschrift, f.Stufenzahl) : QImage();
-    for (int y = 0; y < bild.height(); ++y) {
-        for (int x = 0; x < bild.width(); ++x) {
-            const bool istGelb = raten && gelb.pixel(x, y) == qRgb(0, 0, 0);
-            const bool istSchwarz = !istGelb && schwarz.pixel(x, y) == qRgb(0, 0, 0);
-            const QRgb erwartet = istGelb ? qRgb(255, 255, 0) : istSchwarz ? qRgb(0, 0, 0) : hintergrund;
-            if ((bild.pixel(x, y) & 0xFFFFFF) != (erwartet & 0xFFFFFF))
-                return u"pixel %1, %2 is wrong"_s.arg(x).arg(y);
-        }
-    }
-    return {};
+    if (flaeche != Flaeche::VermutungUeberComputer)
+        return bildabweichung(f.PaintBox1->Bild(), sollbild(f, f.Vorschrift));
+    const auto &computer = f.ComputerVorschrift;
+    return bildabweichung(f.PaintBox1->Bild(), sollbild(f, {computer[0], computer[1], computer[2], 0}, f.Vorschrift));
 }
 
 QString TestDauerlauf::pruefen()
@@ -367,39 +349,29 @@ QString TestDauerlauf::pruefen()
     if (dok->blockCount() != 2 || dok->firstBlock().text() != u"Status:"_s || n == 9)
         return u"the status box holds something else than \"Status:\" and one status text"_s;
 
-    const Zustand z = zustand();
+    const Stand z = zustand();
+    const Zustand &soll = Zustaende[std::size_t(z)];
     const bool vollstaendig = f.ComboBox1->currentIndex() >= 0 && f.ComboBox2->currentIndex() >= 0
                               && f.ComboBox3->currentIndex() >= 0;
-    struct Soll
-    {
-        bool eingabeBereit, modusAn, listenAn, okGezeigt, okAn;
-        int status;
-    };
     const auto an = [&f](const QWidget *w) { return w->isEnabledTo(&f); };
     const auto gezeigt = [&f](const QWidget *w) { return w->isVisibleTo(&f); };
-    Soll soll{};
-    switch (z) {
-    case Zustand::Start: soll = {true, true, true, false, false, 1}; break;
+    const bool eingabe = z == Stand::EigeneEingabe || z == Stand::Rateeingabe;
     // OK stays enabled behind the cover after a return, disabled at first.
-    case Zustand::Wahl: soll = {true, true, true, false, an(f.BitBtn1), 2}; break;
-    case Zustand::EigeneEingabe: soll = {true, false, true, true, vollstaendig, vollstaendig ? 4 : 3}; break;
-    case Zustand::EigeneGezeichnet: soll = {false, false, false, true, true, 0}; break;
-    case Zustand::Rateeingabe: soll = {true, false, true, true, vollstaendig, vollstaendig ? 4 : 5}; break;
-    case Zustand::RateGezeichnet: soll = {false, false, false, true, true, 7}; break;
-    case Zustand::RegelGezeigt: soll = {false, false, false, true, true, 8}; break;
-    }
-    if (f.EingabeBereit != soll.eingabeBereit || an(f.Button1) != soll.modusAn || an(f.Button2) != soll.modusAn
-        || an(f.ComboBox1) != soll.listenAn || an(f.ComboBox2) != soll.listenAn || an(f.ComboBox3) != soll.listenAn
-        || gezeigt(f.BitBtn1) != soll.okGezeigt || an(f.BitBtn1) != soll.okAn || n != soll.status)
+    const bool okAn = z == Stand::Wahl ? an(f.BitBtn1) : eingabe ? vollstaendig : soll.okAn;
+    const int sollStatus = eingabe && vollstaendig ? 4 : soll.status;
+    if (f.EingabeBereit != soll.eingabeBereit || an(f.Button1) != soll.modusknoepfeAn
+        || an(f.Button2) != soll.modusknoepfeAn || an(f.ComboBox1) != soll.listenAn
+        || an(f.ComboBox2) != soll.listenAn || an(f.ComboBox3) != soll.listenAn
+        || gezeigt(f.BitBtn1) != soll.okGezeigt || an(f.BitBtn1) != okAn || n != sollStatus)
         return u"the controls, flags or status text do not fit the state %1: ready %2, modes %3, lists %4%5%6, "
-                  "OK %7/%8, status %9"_s.arg(QString::fromLatin1(name(z)))
+                  "OK %7/%8, status %9"_s.arg(name(z))
             .arg(f.EingabeBereit).arg(an(f.Button1)).arg(an(f.ComboBox1)).arg(an(f.ComboBox2)).arg(an(f.ComboBox3))
             .arg(gezeigt(f.BitBtn1)).arg(an(f.BitBtn1)).arg(n);
-    if (z != Zustand::Start
-        && (gezeigt(f.BFSLabelGradient1) || gezeigt(f.BFSLabelGradient2) || gezeigt(f.BFSLabelGradient3)
-            || !gezeigt(f.Button1) || !gezeigt(f.Button2)))
-        return u"the start screen is still there in %1"_s.arg(QString::fromLatin1(name(z)));
-    const bool quadrate = z != Zustand::Start && z != Zustand::Wahl;
+    if (gezeigt(f.BFSLabelGradient1) != soll.startGezeigt || gezeigt(f.BFSLabelGradient2) != soll.startGezeigt
+        || gezeigt(f.BFSLabelGradient3) != soll.startGezeigt || gezeigt(f.Button1) != soll.modusknoepfeGezeigt
+        || gezeigt(f.Button2) != soll.modusknoepfeGezeigt)
+        return u"the start screen does not fit the state %1"_s.arg(name(z));
+    const bool quadrate = soll.quadrateGezeigt;
     for (const QWidget *quadrat : {f.Panel3, f.Panel4, f.Panel5, f.Panel6})
         if (gezeigt(quadrat) != quadrate)
             return u"the squares do not fit the state"_s;
@@ -407,18 +379,17 @@ QString TestDauerlauf::pruefen()
     // The labels: neutral, the lists' own texts, or the computer's rule.
     const std::array<const QLabel *, 3> beschriftungen{f.Label2, f.Label1, f.Label4};
     const std::array<const QComboBox *, 3> listen{f.ComboBox1, f.ComboBox3, f.ComboBox2};
-    const std::array<QString, 3> neutral{u"(0;0)"_s, u"(0;1)"_s, u"(1;0)"_s};
     for (std::size_t e = 0; e < 3 && quadrate; ++e) {
         const QString text = beschriftungen[e]->text();
         const QString erwartet =
-            z == Zustand::RegelGezeigt ? QString::fromLatin1(engine::Symmetrietexte[f.ComputerVorschrift[e]])
+            soll.computerregelGezeigt ? QString::fromLatin1(engine::Symmetrietexte[f.ComputerVorschrift[e]])
             : listen[e]->currentIndex() >= 0 ? listen[e]->currentText()
-                                             : neutral[e];
+                                             : NeutraleBeschriftungen[e];
         if (text != erwartet)
             return u"label %1 reads %2 instead of %3"_s.arg(e).arg(text, erwartet);
     }
 
-    if (z != m_vorher && (z == Zustand::EigeneGezeichnet || z == Zustand::Rateeingabe || z == Zustand::RateGezeichnet))
+    if (z != m_vorher && (z == Stand::EigeneGezeichnet || z == Stand::Rateeingabe || z == Stand::RateGezeichnet))
         ++m_zeichnungen;
     m_vorher = z;
     return pruefeBild(z);
@@ -438,7 +409,7 @@ void TestDauerlauf::everySequenceOfActionsKeepsTheInvariants()
         if (!m_fenster || !m_fenster->ZeichnetGerade() || QApplication::activeModalWidget()
             || QApplication::activePopupWidget())
             return;
-        if (m_fenster->Zeichnungstiefe() > 1)
+        if (TestZugang::zeichnungstiefe(*m_fenster) > 1)
             m_fehler = u"a drawing started inside another"_s;
         if (m_mittenAktionen < 4 && wuerfel(2) == 0) {
             ++m_mittenAktionen;

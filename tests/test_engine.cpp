@@ -4,11 +4,15 @@
 // The formation rule, its digit maps and the renderer, without any window.
 #include "engine/Vorschrift.h"
 #include "engine/Zeichnen.h"
+#include "tests/Schreibweise.h"
 
 #include <QTest>
 
+#include <algorithm>
+#include <bit>
 #include <map>
 #include <set>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -17,11 +21,48 @@ namespace {
 
 constexpr Farbe Leer = 0xFFFFFFFF;
 
-// A surface that remembers every pixel and counts what the renderer asks of it.
-class Aufzeichnung final : public Zeichenziel
+// Which pixels a figure sets, packed 64 to a word, so figures compare fast.
+using Figur = std::vector<std::uint64_t>;
+
+// A surface that notes only which pixels are set and counts the event
+// services: cheap enough to draw every rule at both sizes.
+class Flaeche : public Zeichenziel
 {
 public:
-    explicit Aufzeichnung(int seite) : seite(seite), pixel(std::size_t(seite) * seite, Leer) {}
+    explicit Flaeche(int seite) : seite(seite), figur((std::size_t(seite) * seite + 63) / 64) {}
+
+    void StatustextZeigen(int) override {}
+    void AbdeckungVerbergen() override {}
+    void PixelSetzen(int spalte, int zeile, Farbe) override
+    {
+        const std::size_t i = index(spalte, zeile);
+        figur.at(i / 64) |= std::uint64_t{1} << (i % 64);
+    }
+    void EreignisseVerarbeiten() override { ++dienste; }
+
+    bool bei(int spalte, int zeile) const { return figur.at(index(spalte, zeile) / 64) >> (index(spalte, zeile) % 64) & 1; }
+    long pixelzahl() const
+    {
+        long n = 0;
+        for (std::uint64_t wort : figur)
+            n += std::popcount(wort);
+        return n;
+    }
+
+    int seite;
+    Figur figur;
+    long dienste = 0;
+
+protected:
+    std::size_t index(int spalte, int zeile) const { return std::size_t(zeile) * seite + spalte; }
+};
+
+// A surface that also keeps each pixel's colour and records the order in
+// which the renderer calls on it.
+class Aufzeichnung final : public Flaeche
+{
+public:
+    explicit Aufzeichnung(int seite) : Flaeche(seite), pixel(std::size_t(seite) * seite, Leer) {}
 
     void StatustextZeigen(int n) override { ablauf.push_back("Status " + std::to_string(n)); }
     void AbdeckungVerbergen() override { ablauf.push_back("Abdeckung"); }
@@ -29,30 +70,22 @@ public:
     {
         if (ablauf.back() != "Pixel")
             ablauf.push_back("Pixel");
-        reihenfolge.push_back(std::size_t(zeile) * seite + spalte);
-        pixel.at(std::size_t(zeile) * seite + spalte) = farbe;
+        reihenfolge.push_back(index(spalte, zeile));
+        pixel.at(index(spalte, zeile)) = farbe;
+        Flaeche::PixelSetzen(spalte, zeile, farbe);
     }
     void EreignisseVerarbeiten() override
     {
         if (ablauf.back() != "Dienst" && ablauf.back() != "Pixel")
             ablauf.push_back("Dienst");
-        ++dienste;
+        Flaeche::EreignisseVerarbeiten();
     }
 
-    Farbe bei(int spalte, int zeile) const { return pixel.at(std::size_t(zeile) * seite + spalte); }
     long anzahl(Farbe farbe) const { return std::count(pixel.begin(), pixel.end(), farbe); }
-    std::vector<bool> figur() const
-    {
-        std::vector<bool> gesetzt(pixel.size());
-        std::transform(pixel.begin(), pixel.end(), gesetzt.begin(), [](Farbe f) { return f != Leer; });
-        return gesetzt;
-    }
 
-    int seite;
     std::vector<Farbe> pixel;
     std::vector<std::size_t> reihenfolge;
     std::vector<std::string> ablauf{"Anfang"};
-    long dienste = 0;
 };
 
 Maskentabelle masken()
@@ -62,9 +95,10 @@ Maskentabelle masken()
     return t;
 }
 
-Aufzeichnung zeichne(const Vorschrift &vorschrift, std::uint8_t stufenzahl, Farbe farbe = Schwarz)
+template<typename Ziel = Flaeche>
+Ziel zeichne(const Vorschrift &vorschrift, std::uint8_t stufenzahl, Farbe farbe = Schwarz)
 {
-    Aufzeichnung flaeche(1 << stufenzahl);
+    Ziel flaeche(1 << stufenzahl);
     Zeichnen(vorschrift, stufenzahl, farbe, masken(), flaeche);
     return flaeche;
 }
@@ -75,9 +109,9 @@ Vorschrift regel(int nummer)
 }
 
 // Pixel (punktX, punktY), row counted from the bottom, of a 2^n grid.
-bool gesetzt(const Aufzeichnung &flaeche, int punktX, int punktY)
+bool gesetzt(const Flaeche &flaeche, int punktX, int punktY)
 {
-    return flaeche.bei(punktX, flaeche.seite - 1 - punktY) != Leer;
+    return flaeche.bei(punktX, flaeche.seite - 1 - punktY);
 }
 
 } // namespace
@@ -108,21 +142,36 @@ private slots:
 
 private:
     // The figure of every rule at n = 9 and n = 8, drawn once for all tests.
-    std::map<int, std::vector<std::vector<bool>>> m_figuren;
+    std::map<int, std::vector<Figur>> m_figuren;
     std::map<int, std::vector<long>> m_pixelzahl;
     std::map<int, std::vector<long>> m_dienste;
 };
 
 void TestEngine::initTestCase()
 {
-    for (std::uint8_t n : {std::uint8_t(9), std::uint8_t(8)}) {
-        for (int nummer = 0; nummer < 512; ++nummer) {
-            const Aufzeichnung flaeche = zeichne(regel(nummer), n);
-            m_figuren[n].push_back(flaeche.figur());
-            m_pixelzahl[n].push_back(flaeche.anzahl(Schwarz));
-            m_dienste[n].push_back(flaeche.dienste);
-        }
+    for (int n : {9, 8}) {
+        m_figuren[n].resize(512);
+        m_pixelzahl[n].resize(512);
+        m_dienste[n].resize(512);
     }
+    // The drawings are independent of each other: each thread draws every
+    // k-th of them into slots of its own.
+    const unsigned faeden = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> arbeiter;
+    for (unsigned faden = 0; faden < faeden; ++faden) {
+        arbeiter.emplace_back([this, faden, faeden] {
+            for (unsigned auftrag = faden; auftrag < 1024; auftrag += faeden) {
+                const int n = auftrag < 512 ? 9 : 8;
+                const int nummer = int(auftrag % 512);
+                const Flaeche flaeche = zeichne(regel(nummer), std::uint8_t(n));
+                m_figuren.at(n)[std::size_t(nummer)] = flaeche.figur;
+                m_pixelzahl.at(n)[std::size_t(nummer)] = flaeche.pixelzahl();
+                m_dienste.at(n)[std::size_t(nummer)] = flaeche.dienste;
+            }
+        });
+    }
+    for (std::thread &a : arbeiter)
+        a.join();
 }
 
 void TestEngine::maskeHoldsThePowersOfTwo()
@@ -161,12 +210,14 @@ void TestEngine::mapsAreInvolutionsOrInverses()
     for (std::uint8_t stufe = 1; stufe <= 8; ++stufe) {
         for (std::int32_t x = 0; x < 512; x += 7) {
             for (std::int32_t y = 0; y < 512; y += 5) {
+                // Plain comparisons: QCOMPARE costs more than the maps at this count.
                 const Adresse a{x, y};
+                bool zurueck = r270(r90(a, stufe), stufe) == a && r90(r270(a, stufe), stufe) == a
+                               && r90(r90(r90(r90(a, stufe), stufe), stufe), stufe) == a;
                 for (auto map : {r180, h, v, dp, dm})
-                    QCOMPARE(map(map(a, stufe), stufe), a);
-                QCOMPARE(r270(r90(a, stufe), stufe), a);
-                QCOMPARE(r90(r270(a, stufe), stufe), a);
-                QCOMPARE(r90(r90(r90(r90(a, stufe), stufe), stufe), stufe), a);
+                    zurueck = zurueck && map(map(a, stufe), stufe) == a;
+                if (!zurueck)
+                    QFAIL(qPrintable(QStringLiteral("(%1;%2) at stufe %3").arg(x).arg(y).arg(stufe)));
             }
         }
     }
@@ -185,8 +236,9 @@ void TestEngine::mapsLeaveTheDigitsAtAndAboveTheirLevel()
             for (std::int32_t y = 0; y < 512; y += 11) {
                 for (Symmetriecode code = 1; code <= 7; ++code) {
                     const Adresse b = Abbilden(code, {x, y}, stufe);
-                    QCOMPARE(b.x & hoch, x & hoch);
-                    QCOMPARE(b.y & hoch, y & hoch);
+                    if ((b.x & hoch) != (x & hoch) || (b.y & hoch) != (y & hoch))
+                        QFAIL(qPrintable(QStringLiteral("code %1 at stufe %2 moves (%3;%4) to (%5;%6)")
+                                             .arg(code).arg(stufe).arg(x).arg(y).arg(b.x).arg(b.y)));
                 }
             }
         }
@@ -198,6 +250,7 @@ void TestEngine::everyRuleSetsThreeToTheNPixelsWithAFixedNumberOfServices_data()
     QTest::addColumn<int>("n");
     QTest::addColumn<long>("pixel");
     QTest::addColumn<long>("dienste");
+    // 3^n pixels; 4^(n+1) - 16 * 3^(n-1) level steps, each with its service.
     QTest::newRow("512 x 512") << 9 << 19683L << 943600L;
     QTest::newRow("256 x 256") << 8 << 6561L << 227152L;
 }
@@ -207,16 +260,18 @@ void TestEngine::everyRuleSetsThreeToTheNPixelsWithAFixedNumberOfServices()
     QFETCH(int, n);
     QFETCH(long, pixel);
     QFETCH(long, dienste);
-    QCOMPARE(Ebenenschritte(n), dienste);
     const int haelfte = 1 << (n - 1);
     for (int nummer = 0; nummer < 512; ++nummer) {
         QCOMPARE(m_pixelzahl[n][nummer], pixel);
         QCOMPARE(m_dienste[n][nummer], dienste);
-        // The upper right quadrant stays empty.
-        const auto &figur = m_figuren[n][nummer];
-        for (int zeile = 0; zeile < haelfte; ++zeile)
-            for (int spalte = haelfte; spalte < 2 * haelfte; ++spalte)
-                QVERIFY(!figur[std::size_t(zeile) * 2 * haelfte + spalte]);
+        // The upper right quadrant stays empty: the right half of each upper
+        // row, whole words as a row holds a multiple of 64 pixels.
+        const Figur &figur = m_figuren[n][nummer];
+        const std::size_t worteJeZeile = std::size_t(2 * haelfte) / 64;
+        for (std::size_t zeile = 0; zeile < std::size_t(haelfte); ++zeile)
+            for (std::size_t wort = worteJeZeile / 2; wort < worteJeZeile; ++wort)
+                if (figur[zeile * worteJeZeile + wort] != 0)
+                    QFAIL(qPrintable(QStringLiteral("rule %1, row %2").arg(nummer).arg(zeile)));
     }
 }
 
@@ -242,7 +297,7 @@ void TestEngine::rulesShareAFigureExactlyWhenTheirEntriesArePartners()
                    || (in(r[1], {1, 5}) && in(r[2], {3, 4})) || (in(r[1], {3, 4}) && in(r[2], {1, 5})));
     };
 
-    std::map<std::vector<bool>, std::set<int>> gruppen;
+    std::map<Figur, std::set<int>> gruppen;
     for (int nummer = 0; nummer < 512; ++nummer)
         gruppen[m_figuren[n][nummer]].insert(nummer);
     QCOMPARE(gruppen.size(), std::size_t(456));
@@ -265,18 +320,15 @@ void TestEngine::rulesShareAFigureExactlyWhenTheirEntriesArePartners()
 
 void TestEngine::identityRuleDrawsTheSierpinskiTriangle()
 {
-    const Aufzeichnung flaeche = zeichne({0, 0, 0, 0}, 9);
+    const Flaeche flaeche = zeichne({0, 0, 0, 0}, 9);
     for (int y = 0; y < 512; ++y)
         for (int x = 0; x < 512; ++x)
-            QCOMPARE(gesetzt(flaeche, x, y), (x & y) == 0);
-    QVERIFY(flaeche.bei(0, 0) != Leer);
-    QVERIFY(flaeche.bei(0, 511) != Leer);
-    QVERIFY(flaeche.bei(511, 511) != Leer);
-    QCOMPARE(flaeche.bei(511, 0), Leer);
+            if (gesetzt(flaeche, x, y) != ((x & y) == 0))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) from the bottom").arg(x).arg(y)));
 
     // Rules of I and D+ only draw the same.
-    QCOMPARE(zeichne({6, 0, 0, 0}, 9).figur(), flaeche.figur());
-    QCOMPARE(zeichne({6, 6, 6, 0}, 9).figur(), flaeche.figur());
+    QCOMPARE(zeichne({6, 0, 0, 0}, 9).figur, flaeche.figur);
+    QCOMPARE(zeichne({6, 6, 6, 0}, 9).figur, flaeche.figur);
 }
 
 void TestEngine::workedExamples_data()
@@ -302,13 +354,13 @@ void TestEngine::workedExamples()
 
 void TestEngine::codesAboveSevenActAsIdentity()
 {
-    QCOMPARE(zeichne({8, 200, 255, 0}, 8).figur(), zeichne({0, 0, 0, 0}, 8).figur());
-    QCOMPARE(zeichne({9, 1, 0, 0}, 8).figur(), zeichne({0, 1, 0, 0}, 8).figur());
+    QCOMPARE(zeichne({8, 200, 255, 0}, 8).figur, zeichne({0, 0, 0, 0}, 8).figur);
+    QCOMPARE(zeichne({9, 1, 0, 0}, 8).figur, zeichne({0, 1, 0, 0}, 8).figur);
 }
 
 void TestEngine::pixelsArriveBottomRowFirstAfterStatusAndCover()
 {
-    const Aufzeichnung flaeche = zeichne({3, 5, 7, 0}, 8);
+    const Aufzeichnung flaeche = zeichne<Aufzeichnung>({3, 5, 7, 0}, 8);
     const std::vector<std::string> erwartet{"Anfang", "Status 6", "Abdeckung", "Dienst", "Pixel"};
     QCOMPARE(std::vector(flaeche.ablauf.begin(), flaeche.ablauf.begin() + 5), erwartet);
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window: what it shows at start, its status box, its start-screen
-// pictures, its drawing surface, and every way of closing it.
+// pictures and its drawing surface. Closing it is test_schliessen's.
 #include "Hilfsmittel.h"
 
 #include <QMenuBar>
@@ -14,7 +14,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-class TestHauptfenster : public QObject
+class TestHauptfenster : public Fenstertest
 {
     Q_OBJECT
 
@@ -31,10 +31,6 @@ private slots:
     void startButtonSwapsItsEdgesWhileHeldAndClicksOnRelease();
     void enterAndTabDoNothingOnTheStartScreen();
     void drawingSurfaceKeepsItsFigureAndClearsWhenUncovered();
-
-    void everyCloseAsksAndNoChangesNothing_data();
-    void everyCloseAsksAndNoChangesNothing();
-    void closeConfirmedDuringADrawingEndsOnceItIsDone();
 
 private:
     std::unique_ptr<TForm1> m_fenster;
@@ -69,7 +65,6 @@ void TestHauptfenster::startScreenShowsStatusOneAndOnlyTheCover()
     QCOMPARE(f.RichEdit1->document()->firstBlock().text(), u"Status:"_s);
     QCOMPARE(statuszeile(f), f.Statustexte[1]);
     QVERIFY(!f.RichEdit1->isEnabled());
-    QCOMPARE(f.RichEdit1->focusPolicy() == Qt::NoFocus || !f.RichEdit1->isEnabled(), true);
 
     for (QWidget *gezeigt : std::initializer_list<QWidget *>{f.PaintBox1, f.SRGradient1, f.BFSLabelGradient1,
                                                              f.BFSLabelGradient2, f.BFSLabelGradient3, f.SRColorButton1,
@@ -83,7 +78,6 @@ void TestHauptfenster::startScreenShowsStatusOneAndOnlyTheCover()
     QVERIFY(!f.BitBtn1->isEnabled());
     for (QComboBox *liste : {f.ComboBox1, f.ComboBox2, f.ComboBox3}) {
         QCOMPARE(liste->currentIndex(), -1);
-        QCOMPARE(liste->currentText(), QString());
         QCOMPARE(liste->count(), 8);
         QCOMPARE(liste->itemText(7), u"D-"_s);
         QVERIFY(liste->isEnabled());
@@ -239,90 +233,6 @@ void TestHauptfenster::drawingSurfaceKeepsItsFigureAndClearsWhenUncovered()
     bild = sichtbareFlaeche(f);
     QCOMPARE(anzahl(bild, qRgb(0, 0, 0)), 19683L);
     QCOMPARE(anzahl(bild, hintergrund), 512L * 512 - 19683);
-}
-
-void TestHauptfenster::everyCloseAsksAndNoChangesNothing_data()
-{
-    QTest::addColumn<QString>("weg");
-    QTest::addColumn<bool>("ja");
-    for (const char *weg : {"close box", "Beenden", "Ctrl+B"}) {
-        QTest::addRow("%s, Yes", weg) << QString::fromLatin1(weg) << true;
-        QTest::addRow("%s, No", weg) << QString::fromLatin1(weg) << false;
-    }
-}
-
-void TestHauptfenster::everyCloseAsksAndNoChangesNothing()
-{
-    QFETCH(QString, weg);
-    QFETCH(bool, ja);
-    TForm1 &f = *m_fenster;
-
-    // Into a game, so there is something that No must leave alone.
-    f.SRColorButton1->click();
-    f.Button1->click();
-    f.ComboBox3->setCurrentIndex(2);
-    emit f.ComboBox3->activated(2);
-    const QString status = statuszeile(f);
-    const auto vorher = std::tuple(f.EingabeBereit, f.ComputerModus, f.VorschriftGezeigt, f.Vorschrift,
-                                   f.ComboBox3->currentIndex(), f.Label1->text(), f.Panel3->isVisible(),
-                                   f.BitBtn1->isEnabled());
-
-    Antworten antworten({ja ? QMessageBox::Yes : QMessageBox::No}, &f);
-    if (weg == u"close box"_s) {
-        fenstermanagerSchliesst(&f);
-    } else if (weg == u"Beenden"_s) {
-        f.Datei1->menuAction()->trigger();
-        f.Beenden1->trigger();
-    } else {
-        QTest::keyClick(&f, Qt::Key_B, Qt::ControlModifier);
-    }
-
-    QVERIFY(antworten.alleBeantwortet());
-    QCOMPARE(antworten.fragen().size(), std::size_t(1));
-    const auto &frage = antworten.fragen().front();
-    QCOMPARE(frage.titel, u"Ende ?"_s);
-    QCOMPARE(frage.text, u"Wollen Sie das Programm wirklich beenden ?"_s);
-    QCOMPARE(frage.vorgabe, QMessageBox::Yes);
-    QVERIFY(frage.ohneSymbol);
-    QVERIFY(frage.knoepfe.contains(u"&Ja"_s) && frage.knoepfe.contains(u"&Nein"_s));
-
-    QCOMPARE(f.isVisible(), !ja);
-    if (!ja) {
-        QCOMPARE(statuszeile(f), status);
-        QCOMPARE(std::tuple(f.EingabeBereit, f.ComputerModus, f.VorschriftGezeigt, f.Vorschrift,
-                            f.ComboBox3->currentIndex(), f.Label1->text(), f.Panel3->isVisible(),
-                            f.BitBtn1->isEnabled()),
-                 vorher);
-    }
-}
-
-// Yes during a drawing lets the drawing and its handler finish first; a
-// further request asks again, and the window closes whatever its answer.
-void TestHauptfenster::closeConfirmedDuringADrawingEndsOnceItIsDone()
-{
-    TForm1 &f = *m_fenster;
-    f.SRColorButton1->click();
-    f.Button1->click();
-    for (QComboBox *liste : {f.ComboBox1, f.ComboBox2, f.ComboBox3}) {
-        liste->setCurrentIndex(1);
-        emit liste->activated(1);
-    }
-
-    Antworten antworten({QMessageBox::Yes, QMessageBox::No}, &f);
-    antworten.danach = [&] {
-        if (antworten.fragen().size() == 1)
-            QTimer::singleShot(0, &f, &QWidget::close);
-    };
-    QTimer::singleShot(0, &f, &QWidget::close);
-    f.BitBtn1->click();
-
-    QCOMPARE(antworten.fragen().size(), std::size_t(2));
-    QVERIFY(antworten.fragen()[0].waehrendZeichnung);
-    QVERIFY(antworten.fragen()[1].waehrendZeichnung);
-    // The handler ran to its end, with the whole figure drawn, and the window went with it.
-    QVERIFY(!f.isVisible());
-    QCOMPARE(statuszeile(f), f.Statustexte[0]);
-    QCOMPARE(anzahl(f.PaintBox1->Bild(), qRgb(0, 0, 0)), 19683L);
 }
 
 QTEST_MAIN(TestHauptfenster)

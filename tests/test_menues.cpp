@@ -11,6 +11,7 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
@@ -28,7 +29,7 @@ bool mittigAufDemBildschirm(const QWidget *fenster)
 
 } // namespace
 
-class TestMenues : public QObject
+class TestMenues : public Fenstertest
 {
     Q_OBJECT
 
@@ -51,6 +52,7 @@ private slots:
     void overviewPictureShowsEachTransformation();
     void logoIsTheSierpinskiTriangle();
 
+    void aboutBoxShowsItsLinesLogoAndButtonInPlace();
     void aboutBoxIsBuiltAnewAndClosesEveryWayButEscape_data();
     void aboutBoxIsBuiltAnewAndClosesEveryWayButEscape();
     void aboutBoxHoldsADrawingAndTheOverviewDoesNot();
@@ -201,7 +203,7 @@ void TestMenues::onlyTheShownEnabledListsHaveTheContextMenu()
         QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, QPoint(2, 2), ziel->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(ziel, &rechtsklick);
     }
-    QTest::qWait(20);
+    // A menu would have been shown, and counted, inside sendEvent.
     QCOMPARE(modal.anzahl, 0);
 }
 
@@ -233,7 +235,8 @@ void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes()
         QTest::keyClick(&f, taste, Qt::ControlModifier);
     QTest::mouseClick(f.SRColorButton1, Qt::LeftButton);
     fenstermanagerSchliesst(&f);
-    QTest::qWait(20);
+    // A question would have been shown, and answered, inside the key press.
+    QCOMPARE(modal.anzahl, 0);
     QCOMPARE(fragen, 0);
     QVERIFY(f.isVisible() && f.SRColorButton1->isVisible());
 
@@ -359,32 +362,27 @@ void TestMenues::overviewPictureShowsEachTransformation()
     QVERIFY(beschriftung > 10);
 }
 
+// The engine's own figure of the rule I/I/I, black on grey.
 void TestMenues::logoIsTheSierpinskiTriangle()
 {
     const QImage logo = Logobild();
-    QCOMPARE(logo.size(), QSize(128, 128));
-    for (int zeile = 0; zeile < 128; ++zeile) {
-        const int y = 127 - zeile;
+    const QImage dreieck = figur({0, 0, 0, 0}, 7);
+    QCOMPARE(logo.size(), dreieck.size());
+    for (int y = 0; y < 128; ++y)
         for (int x = 0; x < 128; ++x)
-            QCOMPARE(QColor(logo.pixel(x, zeile)), (x & y) == 0 ? QColor(0, 0, 0) : QColor(191, 191, 191));
-    }
+            if (QColor(logo.pixel(x, y)) != (dreieck.pixel(x, y) == qRgb(0, 0, 0) ? QColor(0, 0, 0) : QColor(191, 191, 191)))
+                QFAIL(qPrintable(u"pixel %1, %2"_s.arg(x).arg(y)));
 }
 
-void TestMenues::aboutBoxIsBuiltAnewAndClosesEveryWayButEscape_data()
+void TestMenues::aboutBoxShowsItsLinesLogoAndButtonInPlace()
 {
-    QTest::addColumn<QString>("weg");
-    for (const char *weg : {"OK", "Enter", "Alt+O", "close box"})
-        QTest::newRow(weg) << QString::fromLatin1(weg);
-}
-
-void TestMenues::aboutBoxIsBuiltAnewAndClosesEveryWayButEscape()
-{
-    QFETCH(QString, weg);
-    QList<QPointer<TbfsCxAbout>> dialoge;
+    bool gesehen = false;
     BeiModal modal([&](QWidget *offen) {
         auto *info = qobject_cast<TbfsCxAbout *>(offen);
         QVERIFY(info);
-        dialoge << info;
+        gesehen = true;
+        // Closed whatever a check finds, so the test goes on.
+        const auto schliessen = qScopeGuard([info] { info->BtClose->click(); });
         QCOMPARE(info->windowTitle(), u"Infos"_s);
         QCOMPARE(info->size(), QSize(372, 237));
         QVERIFY(mittigAufDemBildschirm(info));
@@ -421,6 +419,26 @@ void TestMenues::aboutBoxIsBuiltAnewAndClosesEveryWayButEscape()
             QCOMPARE(bild.pixel(50, zeile + 1), info->palette().color(QPalette::Light).rgb());
         }
 
+    });
+    m_fenster->Info1->trigger();
+    QVERIFY(gesehen);
+}
+
+void TestMenues::aboutBoxIsBuiltAnewAndClosesEveryWayButEscape_data()
+{
+    QTest::addColumn<QString>("weg");
+    for (const char *weg : {"OK", "Enter", "Alt+O", "close box"})
+        QTest::newRow(weg) << QString::fromLatin1(weg);
+}
+
+void TestMenues::aboutBoxIsBuiltAnewAndClosesEveryWayButEscape()
+{
+    QFETCH(QString, weg);
+    QList<QPointer<TbfsCxAbout>> dialoge;
+    BeiModal modal([&](QWidget *offen) {
+        auto *info = qobject_cast<TbfsCxAbout *>(offen);
+        QVERIFY(info);
+        dialoge << info;
         QTest::keyClick(info, Qt::Key_Escape);
         QVERIFY(info->isVisible());
         if (weg == u"OK"_s)
@@ -459,7 +477,9 @@ void TestMenues::aboutBoxHoldsADrawingAndTheOverviewDoesNot()
         auto *info = qobject_cast<TbfsCxAbout *>(offen);
         QVERIFY(info && f.ZeichnetGerade());
         pixelBeimOeffnen = anzahl(f.PaintBox1->Bild(), qRgb(0, 0, 0));
-        QTest::qWait(30);
+        // Events go on being handled, the drawing below the box does not.
+        for (int runde = 0; runde < 50; ++runde)
+            QCoreApplication::processEvents();
         pixelBeimSchliessen = anzahl(f.PaintBox1->Bild(), qRgb(0, 0, 0));
         info->BtClose->click();
     });

@@ -15,7 +15,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-class TestSchliessen : public QObject
+class TestSchliessen : public Fenstertest
 {
     Q_OBJECT
 
@@ -45,6 +45,20 @@ void schliessen(TForm1 &f, const QString &weg)
     }
 }
 
+// What a No must leave as it was.
+QStringList sichtbarerStand(const TForm1 &f)
+{
+    QStringList stand{statuszeile(f), f.Label1->text(), f.Label2->text(), f.Label4->text()};
+    for (const QComboBox *liste : {f.ComboBox1, f.ComboBox2, f.ComboBox3})
+        stand << QString::number(liste->currentIndex()) << QString::number(liste->isEnabled());
+    for (const QWidget *control : std::initializer_list<const QWidget *>{f.SRColorButton1, f.Button1, f.Panel3, f.BitBtn1,
+                                                                         f.SRGradient1})
+        stand << QString::number(control->isVisible());
+    stand << QString::number(f.BitBtn1->isEnabled()) << QString::number(f.EingabeBereit)
+          << QString::number(f.ComputerModus) << QString::number(f.VorschriftGezeigt);
+    return stand;
+}
+
 } // namespace
 
 void TestSchliessen::everyCloseInEverySituation_data()
@@ -56,7 +70,8 @@ void TestSchliessen::everyCloseInEverySituation_data()
         for (const char *lage : {"Start screen", "Option choice", "Own rule entry", "Own fractal drawn", "Guess entry",
                                  "Guess drawn", "Computer rule shown", "during a drawing",
                                  "during a drawing, then the overview", "during a drawing, then the about box",
-                                 "during a drawing, then the help", "overview open", "about box open"})
+                                 "during a drawing, then the help", "during a drawing, then a close again",
+                                 "overview open", "about box open"})
             for (bool ja : {true, false})
                 QTest::addRow("%s, %s, %s", weg, lage, ja ? "Yes" : "No")
                     << QString::fromLatin1(weg) << QString::fromLatin1(lage) << ja;
@@ -64,7 +79,8 @@ void TestSchliessen::everyCloseInEverySituation_data()
 
 // Idle, a close asks and Yes closes; mid-drawing, Yes ends the program once
 // the drawing and its handler are done, whatever was opened meanwhile, and
-// the next close asks again; with the overview or the about box open, the
+// the next close asks again, as does one in the same drawing, which cannot
+// take the Yes back; with the overview or the about box open, the
 // main window takes no close at all.
 void TestSchliessen::everyCloseInEverySituation()
 {
@@ -78,7 +94,8 @@ void TestSchliessen::everyCloseInEverySituation()
 
     const bool zeichnend = lage.startsWith(u"during a drawing"_s);
     const bool ruhend = !zeichnend && lage != u"overview open"_s && lage != u"about box open"_s;
-    Antworten antworten({ja ? QMessageBox::Yes : QMessageBox::No}, &f);
+    const bool nochmals = lage.endsWith(u"a close again"_s);
+    Antworten antworten({ja ? QMessageBox::Yes : QMessageBox::No, QMessageBox::No}, &f);
     bool imInfo = false;
     BeiModal info([&](QWidget *offen) {
         if (auto *dialog = qobject_cast<TbfsCxAbout *>(offen)) {
@@ -92,7 +109,13 @@ void TestSchliessen::everyCloseInEverySituation()
 
     if (ruhend) {
         geheZu(f, lage, {1, 5, 7, 0}, {4, 0, 2, 0}, {6, 3, 0, 0});
+        const QStringList vorher = sichtbarerStand(f);
+        const QImage bildVorher = f.PaintBox1->Bild();
         schliessen(f, weg);
+        if (!ja) {
+            QCOMPARE(sichtbarerStand(f), vorher);
+            QCOMPARE(f.PaintBox1->Bild(), bildVorher);
+        }
     } else if (zeichnend) {
         geheZu(f, u"Own rule entry"_s, {}, {}, {});
         eintragen(f, {3, 3, 3, 0});
@@ -100,6 +123,8 @@ void TestSchliessen::everyCloseInEverySituation()
         const QString danach = lage.section(u", then "_s, 1);
         bool geoeffnet = false;
         antworten.danach = [&] {
+            if (antworten.fragen().size() > 1)
+                return;
             QTimer::singleShot(0, &f, [&] {
                 geoeffnet = f.ZeichnetGerade();
                 if (danach == u"the overview"_s) {
@@ -111,6 +136,8 @@ void TestSchliessen::everyCloseInEverySituation()
                     QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, QPoint(5, 5),
                                                   f.ComboBox3->mapToGlobal(QPoint(5, 5)));
                     QApplication::sendEvent(f.ComboBox3, &rechtsklick);
+                } else if (nochmals) {
+                    f.close();
                 }
             });
         };
@@ -119,8 +146,9 @@ void TestSchliessen::everyCloseInEverySituation()
         // The handler has run to its end, the figure complete.
         QCOMPARE(anzahl(f.PaintBox1->Bild(), qRgb(0, 0, 0)), 19683L);
         QCOMPARE(statuszeile(f), f.Statustexte[0]);
-        QCOMPARE(antworten.fragen().size(), std::size_t(1));
-        QVERIFY(antworten.fragen()[0].waehrendZeichnung);
+        QCOMPARE(antworten.fragen().size(), std::size_t(nochmals ? 2 : 1));
+        for (const auto &frage : antworten.fragen())
+            QVERIFY(frage.waehrendZeichnung);
         QVERIFY(geoeffnet);
         QCOMPARE(imInfo, danach == u"the about box"_s);
         QCOMPARE(uebersicht.isVisible(), !ja && danach == u"the overview"_s);
@@ -136,9 +164,15 @@ void TestSchliessen::everyCloseInEverySituation()
     }
 
     const bool gefragt = ruhend || zeichnend;
-    QCOMPARE(antworten.fragen().size(), std::size_t(gefragt ? 1 : 0));
-    if (gefragt)
-        QCOMPARE(antworten.fragen()[0].titel, u"Ende ?"_s);
+    QCOMPARE(antworten.fragen().size(), std::size_t(gefragt ? (nochmals ? 2 : 1) : 0));
+    for (const auto &frage : antworten.fragen()) {
+        QCOMPARE(frage.titel, u"Ende ?"_s);
+        QCOMPARE(frage.text, u"Wollen Sie das Programm wirklich beenden ?"_s);
+        QCOMPARE(frage.vorgabe, QMessageBox::Yes);
+        QVERIFY(frage.ohneSymbol);
+        QCOMPARE(frage.knoepfe.size(), 2);
+        QVERIFY(frage.knoepfe.contains(u"&Ja"_s) && frage.knoepfe.contains(u"&Nein"_s));
+    }
     if (gefragt && ja)
         QTRY_VERIFY(!f.isVisible());
     else

@@ -11,21 +11,6 @@
 namespace Designschrift {
 namespace {
 
-void ersatzschriftenEinrichten()
-{
-    static const bool eingerichtet = [] {
-        using namespace Qt::Literals::StringLiterals;
-        QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
-        QFont::insertSubstitutions(u"Arial"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
-        // No heavier free face ships with Debian's base fonts; the windows ask
-        // for the black weight and get the boldest the stand-in has.
-        QFont::insertSubstitutions(u"Arial Black"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
-        QFont::insertSubstitutions(u"Times New Roman"_s, {u"Liberation Serif"_s, u"DejaVu Serif"_s});
-        return true;
-    }();
-    Q_UNUSED(eingerichtet);
-}
-
 void inPixel(QWidget *widget)
 {
     if (!widget->testAttribute(Qt::WA_SetFont))
@@ -39,6 +24,17 @@ void inPixel(QWidget *widget)
 
 } // namespace
 
+void ErsatzschriftenEinrichten()
+{
+    using namespace Qt::Literals::StringLiterals;
+    QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
+    QFont::insertSubstitutions(u"Arial"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
+    // No heavier free face ships with Debian's base fonts; the windows ask
+    // for the black weight and get the boldest the stand-in has.
+    QFont::insertSubstitutions(u"Arial Black"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
+    QFont::insertSubstitutions(u"Times New Roman"_s, {u"Liberation Serif"_s, u"DejaVu Serif"_s});
+}
+
 int Pixel(double punkte)
 {
     return int(std::lround(punkte * 96.0 / 72.0));
@@ -46,7 +42,6 @@ int Pixel(double punkte)
 
 void Anwenden(QWidget *wurzel)
 {
-    ersatzschriftenEinrichten();
     inPixel(wurzel);
     const auto kinder = wurzel->findChildren<QWidget *>();
     for (QWidget *kind : kinder)

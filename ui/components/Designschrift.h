@@ -10,10 +10,14 @@ class QWidget;
 // pixels per inch the layout was designed for, whatever the screen's DPI.
 namespace Designschrift {
 
+// Installs the stand-ins for the design faces; the program calls it at its
+// start, before any window.
+void ErsatzschriftenEinrichten();
+
 int Pixel(double punkte);
 
-// Installs the stand-ins for the design faces (once), then turns every font
-// that the tree below wurzel sets itself from design points into pixels.
+// Turns every font that the tree below wurzel sets itself from design points
+// into pixels.
 void Anwenden(QWidget *wurzel);
 
 } // namespace Designschrift

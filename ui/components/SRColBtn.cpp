@@ -3,16 +3,18 @@
 
 #include "ui/components/SRColBtn.h"
 
+#include "ui/components/Bedienung.h"
+
 #include <QKeySequence>
 #include <QPainter>
 #include <QShortcut>
-#include <QShortcutEvent>
 #include <QStyle>
 
 TSRColorButton::TSRColorButton(QWidget *parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    SofortKlicken(this);
 }
 
 void TSRColorButton::setColor(const QColor &farbe)
@@ -62,17 +64,6 @@ void TSRColorButton::showEvent(QShowEvent *event)
     // The caption is final by the time the button is first shown.
     buchstabentasteAnpassen();
     QAbstractButton::showEvent(event);
-}
-
-bool TSRColorButton::event(QEvent *event)
-{
-    // Its accelerator clicks it at once, not after an animated press: the
-    // click must not come when the button has gone.
-    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
-        click();
-        return true;
-    }
-    return QAbstractButton::event(event);
 }
 
 void TSRColorButton::buchstabentasteAnpassen()

@@ -32,18 +32,16 @@ public:
     int ContrastShadow() const { return m_contrastShadow; }
     void setContrastShadow(int zehntel);
 
-    QColor Hellton() const;
-    QColor Dunkelton() const;
-
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
     void buchstabentasteAnpassen();
+    QColor Hellton() const;
+    QColor Dunkelton() const;
 
     QColor m_color = Qt::blue;
     QColor m_borderColor = Qt::black;

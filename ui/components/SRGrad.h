@@ -23,15 +23,14 @@ public:
     QColor EndColor() const { return m_endColor; }
     void setEndColor(const QColor &farbe);
 
-    // Colour of band i (0 at the top); each step adds a 256th of the span, so
-    // the last band reaches EndColor.
-    QColor Bandfarbe(int i) const;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Colour of band i (0 at the top); each step adds a 256th of the span, so
+    // the last band reaches EndColor.
+    QColor Bandfarbe(int i) const;
     void pufferZeichnen();
 
     QColor m_startColor = QColor(0, 0, 128);

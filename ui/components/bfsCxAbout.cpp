@@ -3,30 +3,22 @@
 
 #include "ui/components/bfsCxAbout.h"
 
+#include "ui/components/Bedienung.h"
 #include "ui/components/bfsTAbout.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 namespace {
 
 // An etched line across the dialog: shadow on the first row, highlight below.
-class Trennlinie : public QWidget
+void trennlinie(int oben, QWidget *eltern)
 {
-public:
-    Trennlinie(int oben, QWidget *eltern) : QWidget(eltern) { setGeometry(0, oben, eltern->width(), 2); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(0, 0, width(), 1, palette().color(QPalette::Dark));
-        p.fillRect(0, 1, width(), 1, palette().color(QPalette::Light));
-    }
-};
+    auto *linie = new QFrame(eltern);
+    linie->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    linie->setGeometry(0, oben, eltern->width(), 2);
+}
 
 QLabel *zeile(const QString &text, const QFont &schrift, const QRect &lage, QWidget *eltern, bool umbrechen = false)
 {
@@ -44,8 +36,9 @@ QLabel *zeile(const QString &text, const QFont &schrift, const QRect &lage, QWid
 TbfsCxAbout::TbfsCxAbout(const TBFSTAbout &e, QWidget *eltern) : QDialog(eltern)
 {
     setWindowTitle(e.Caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    FesterRahmen(this, Qt::Dialog);
+    // The box has no cancel button.
+    EscapeOhneWirkung(this);
     setFixedSize(372, 237);
     QPalette farben = palette();
     farben.setColor(QPalette::Window, e.Color);
@@ -73,9 +66,9 @@ TbfsCxAbout::TbfsCxAbout(const TBFSTAbout &e, QWidget *eltern) : QDialog(eltern)
     QPalette blau = HomePage->palette();
     blau.setColor(QPalette::WindowText, e.FontHomePageColor);
     HomePage->setPalette(blau);
-    new Trennlinie(127, this);
+    trennlinie(127, this);
     Informations = zeile(e.Info, e.FontInformations, {1, 132, 370, 69}, this, true);
-    new Trennlinie(204, this);
+    trennlinie(204, this);
 
     BtClose = new QPushButton(e.BtCloseCaption, this);
     BtClose->setGeometry(149, 210, 75, 25);
@@ -83,14 +76,4 @@ TbfsCxAbout::TbfsCxAbout(const TBFSTAbout &e, QWidget *eltern) : QDialog(eltern)
     BtClose->setDefault(true);
     connect(BtClose, &QPushButton::clicked, this, &QDialog::accept);
     BtClose->setFocus();
-}
-
-void TbfsCxAbout::keyPressEvent(QKeyEvent *event)
-{
-    // The box has no cancel button, so Escape does nothing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

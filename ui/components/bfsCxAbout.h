@@ -26,7 +26,4 @@ public:
     QLabel *HomePage = nullptr;
     QLabel *Informations = nullptr;
     QPushButton *BtClose = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 };

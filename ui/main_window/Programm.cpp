@@ -3,6 +3,7 @@
 
 #include "ui/main_window/Programm.h"
 
+#include "ui/components/Designschrift.h"
 #include "ui/main_window/Unit1.h"
 #include "ui/secondary/Bilder.h"
 #include "ui/secondary/Unit2.h"
@@ -15,6 +16,7 @@ int Programmablauf()
     QApplication::setApplicationName(QStringLiteral("Das Modifizierte Quadrelwerk"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quadrelwerk.Quadrelwerk"));
     QApplication::setWindowIcon(QPixmap::fromImage(Logobild()));
+    Designschrift::ErsatzschriftenEinrichten();
 
     TForm1 Form1;
     // Declined the low resolution: end before any window is shown.
@@ -23,7 +25,6 @@ int Programmablauf()
     Form1.show();
 
     TForm2 Form2(&Form1);
-    Form2.hide();
     Form1.Form2 = &Form2;
 
     return QApplication::exec();

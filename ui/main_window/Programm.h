@@ -4,5 +4,5 @@
 #pragma once
 
 // The program from start to end, in a running QApplication: the main window,
-// the hidden overview window, the event loop. Returns the exit code.
+// the overview window, hidden until asked for, the event loop. Returns the exit code.
 int Programmablauf();

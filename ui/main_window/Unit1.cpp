@@ -4,6 +4,7 @@
 #include "ui/main_window/Unit1.h"
 
 #include "ui/components/Anzeigefeld.h"
+#include "ui/components/Bedienung.h"
 #include "ui/components/Designschrift.h"
 #include "ui/components/Fensterlage.h"
 #include "ui/main_window/Einstellungen.h"
@@ -13,7 +14,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QShortcutEvent>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -45,8 +45,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     // As the window description does; it only makes the monitor read again.
     BFSMonitor1->setActualRes(u"1024x768 pixels"_s);
 
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    FesterRahmen(this, Qt::Window);
     Clientbereich->setFixedSize(Designflaeche);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -76,6 +75,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     MenuesEinrichten();
     for (QWidget *control : std::initializer_list<QWidget *>{Button1, Button2, ComboBox1, ComboBox2, ComboBox3, BitBtn1})
         control->installEventFilter(this);
+    for (QAbstractButton *knopf : std::initializer_list<QAbstractButton *>{Button1, Button2, BitBtn1})
+        SofortKlicken(knopf);
 
     FormCreate(this);
     AufDesktopZentrieren(this);
@@ -186,16 +187,6 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
         if (auto *control = qobject_cast<QWidget *>(objekt); control && focusWidget() == control)
             KeinControlFokussieren();
     }
-    // An accelerator clicks its button at once. Qt would animate the press and
-    // click 100 ms later, when the button may be hidden already and its click
-    // would run in a state it does not belong to.
-    if (ereignis->type() == QEvent::Shortcut) {
-        auto *knopf = qobject_cast<QAbstractButton *>(objekt);
-        if (knopf && !static_cast<QShortcutEvent *>(ereignis)->isAmbiguous()) {
-            knopf->click();
-            return true;
-        }
-    }
     return QMainWindow::eventFilter(objekt, ereignis);
 }
 
@@ -253,8 +244,6 @@ void TForm1::TitelAusrichten(int mitte)
     }
 }
 
-// ---- Engine ---------------------------------------------------------------
-
 void TForm1::Umwandeln()
 {
     Vorschrift[0] = engine::Symmetriecode(ComboBox1->currentIndex());
@@ -307,8 +296,6 @@ void TForm1::EreignisseVerarbeiten()
     QCoreApplication::processEvents();
     m_letzterDienst = std::chrono::steady_clock::now();
 }
-
-// ---- Interaction sequence --------------------------------------------------
 
 void TForm1::SRColorButton1Click(QObject *)
 {

@@ -15,7 +15,6 @@
 #include <chrono>
 #include <random>
 
-class QMenu;
 class TForm2;
 
 // What the close handler decides for a close request.
@@ -69,10 +68,6 @@ public:
     void KleinesLayout();
     void GeringeAufloesungErfragen();
 
-    // The generator behind the computer's rules; seeded once by FormCreate.
-    std::mt19937 &Zufallsgenerator() { return m_zufall; }
-    // How many drawings are on the stack; never more than one.
-    int Zeichnungstiefe() const { return m_laufendeZeichnungen; }
     bool ZeichnetGerade() const { return m_laufendeZeichnungen > 0; }
 
     // The program's state, shared by the handlers as the old units shared it.
@@ -89,7 +84,7 @@ public:
 
     TBFSMonitor *BFSMonitor1 = nullptr;
     TBFSTAbout *BFSTAbout1 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
+    // The lists' context menu holds this one entry.
     QAction *Hilfe1 = nullptr;
     // The overview window, which the program entry creates after this one.
     QPointer<TForm2> Form2;
@@ -101,6 +96,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The tests' one way to the private state: the random generator and the drawing depth.
+    friend struct TestZugang;
+
     void AbdeckungVerbergen() override;
     void PixelSetzen(int spalte, int zeile, engine::Farbe farbe) override;
     void EreignisseVerarbeiten() override;
@@ -117,7 +115,9 @@ private:
     void KeinControlFokussieren();
     void ModusFokussieren();
 
+    // The generator behind the computer's rules; seeded once by FormCreate.
     std::mt19937 m_zufall;
+    // How many drawings are on the stack; never more than one.
     int m_laufendeZeichnungen = 0;
     // Yes was answered while a drawing ran: the window closes once it is done.
     bool m_endeBestaetigt = false;

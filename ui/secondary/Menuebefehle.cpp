@@ -10,7 +10,7 @@
 #include "ui/secondary/Bilder.h"
 #include "ui/secondary/Unit2.h"
 
-#include <QMenu>
+#include <QAction>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -33,13 +33,12 @@ void TForm1::MenuesEinrichten()
             [this] { bersichtberdieTransformationen1Click(bersichtberdieTransformationen1); });
     connect(Info1, &QAction::triggered, this, [this] { Info1Click(Info1); });
 
-    PopupMenu1 = new QMenu(this);
-    Hilfe1 = PopupMenu1->addAction(u"&Hilfe"_s);
+    // The lists' context menu: Qt builds it from the list's one action.
+    Hilfe1 = new QAction(u"&Hilfe"_s, this);
     connect(Hilfe1, &QAction::triggered, this, [this] { Hilfe1Click(Hilfe1); });
     for (QComboBox *liste : {ComboBox1, ComboBox2, ComboBox3}) {
-        liste->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(liste, &QWidget::customContextMenuRequested, this,
-                [this, liste](const QPoint &stelle) { PopupMenu1->exec(liste->mapToGlobal(stelle)); });
+        liste->setContextMenuPolicy(Qt::ActionsContextMenu);
+        liste->addAction(Hilfe1);
     }
 
     BFSTAbout1 = new TBFSTAbout(this);

@@ -4,19 +4,20 @@
 #include "ui/secondary/Unit2.h"
 
 #include "ui/components/Anzeigefeld.h"
+#include "ui/components/Bedienung.h"
 #include "ui/components/Designschrift.h"
 #include "ui/components/Fensterlage.h"
 #include "ui/secondary/Bilder.h"
 
-#include <QKeyEvent>
 #include <QStyle>
 
 TForm2::TForm2(QWidget *Form1) : QDialog(nullptr), m_form1(Form1)
 {
     setupUi(this);
     Designschrift::Anwenden(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    FesterRahmen(this, Qt::Dialog);
+    // OK is no cancel button.
+    EscapeOhneWirkung(this);
     setFixedSize(632, 249);
     AlsAnzeigeEinrichten(RichEdit1);
     // The lines are laid out for a narrower face than the stand-in: keep each
@@ -51,14 +52,4 @@ void TForm2::showEvent(QShowEvent *event)
 {
     BitBtn1->setFocus();
     QDialog::showEvent(event);
-}
-
-void TForm2::keyPressEvent(QKeyEvent *event)
-{
-    // OK is no cancel button: Escape does nothing here.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

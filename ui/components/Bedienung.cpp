@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/components/Bedienung.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QShortcutEvent>
+
+namespace {
+
+class Sofortklick : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(ereignis)->isAmbiguous()) {
+            static_cast<QAbstractButton *>(objekt)->click();
+            return true;
+        }
+        return false;
+    }
+};
+
+// Sees the keys the window's controls leave to it, as they travel up to the window.
+class Escapesperre : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        if (ereignis->type() != QEvent::KeyPress)
+            return false;
+        auto *taste = static_cast<QKeyEvent *>(ereignis);
+        if (taste->key() != Qt::Key_Escape || taste->modifiers() != Qt::NoModifier)
+            return false;
+        taste->accept();
+        return true;
+    }
+};
+
+} // namespace
+
+void SofortKlicken(QAbstractButton *knopf)
+{
+    knopf->installEventFilter(new Sofortklick(knopf));
+}
+
+void EscapeOhneWirkung(QWidget *fenster)
+{
+    fenster->installEventFilter(new Escapesperre(fenster));
+}
+
+void FesterRahmen(QWidget *fenster, Qt::WindowType art)
+{
+    fenster->setWindowFlags(art | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint);
+}

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <Qt>
+
+class QAbstractButton;
+class QWidget;
+
+// Its accelerator clicks the button at once. Qt would animate the press and
+// click 100 ms later, when the button may be hidden already and its click
+// would run in a state it does not belong to.
+void SofortKlicken(QAbstractButton *knopf);
+
+// Escape does nothing in the window: it has no cancel button.
+void EscapeOhneWirkung(QWidget *fenster);
+
+// A title bar with the close box alone, neither minimise nor maximise: the
+// windows are laid out in fixed pixels and keep their size.
+void FesterRahmen(QWidget *fenster, Qt::WindowType art);
