@@ -1,5 +1,6 @@
 #include "ui/components/Fensterlage.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -7,16 +8,78 @@
 
 #include <algorithm>
 
-void AufDesktopZentrieren(QWidget *fenster)
+namespace {
+
+// The frame the window manager gave the last window it framed. Windows of the
+// program look alike, so it is the best guess for a window not yet framed.
+QMargins letzterRahmen;
+
+QMargins Rahmen(const QWidget *fenster)
+{
+    const QRect innen = fenster->geometry();
+    const QRect aussen = fenster->frameGeometry();
+    return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+            aussen.bottom() - innen.bottom()};
+}
+
+void Zentrieren(QWidget *fenster, const QMargins &rahmen)
 {
     const QScreen *bildschirm = QGuiApplication::primaryScreen();
     if (!bildschirm)
         return;
-    if (QLayout *layout = fenster->layout())
-        layout->activate();
     const QRect desktop = bildschirm->availableGeometry();
-    const QSize groesse = fenster->frameGeometry().size();
+    const QSize groesse = fenster->size().grownBy(rahmen);
     const int links = desktop.left() + (desktop.width() - groesse.width()) / 2;
     const int oben = desktop.top() + (desktop.height() - groesse.height()) / 2;
+    // move() places the frame's corner, wherever the frame is known.
     fenster->move(std::max(links, desktop.left()), std::max(oben, desktop.top()));
+}
+
+// Centres its window again once the window manager has framed it. The frame
+// becomes known after the window is mapped, when the window manager moves the
+// window into it; that is before the first paint reaches the screen.
+class Rahmenwaechter : public QObject
+{
+public:
+    static constexpr auto Name = "Rahmenwaechter";
+
+    explicit Rahmenwaechter(QWidget *fenster) : QObject(fenster), m_fenster(fenster)
+    {
+        setObjectName(QLatin1StringView(Name));
+        fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        const auto art = ereignis->type();
+        if (objekt == m_fenster && (art == QEvent::Move || art == QEvent::Resize || art == QEvent::Show)
+            && m_fenster->isVisible()) {
+            const QMargins rahmen = Rahmen(m_fenster);
+            if (!rahmen.isNull()) {
+                letzterRahmen = rahmen;
+                m_fenster->removeEventFilter(this);
+                deleteLater();
+                Zentrieren(m_fenster, rahmen);
+            }
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    QWidget *m_fenster;
+};
+
+} // namespace
+
+void AufDesktopZentrieren(QWidget *fenster)
+{
+    if (QLayout *layout = fenster->layout())
+        layout->activate();
+    QMargins rahmen = fenster->isVisible() ? Rahmen(fenster) : QMargins();
+    if (rahmen.isNull())
+        rahmen = letzterRahmen;
+    Zentrieren(fenster, rahmen);
+    if (!fenster->isVisible() && !fenster->findChild<QObject *>(QLatin1StringView(Rahmenwaechter::Name), Qt::FindDirectChildrenOnly))
+        new Rahmenwaechter(fenster);
 }
