@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QStyle>
+#include <QWindow>
 
 TForm2::TForm2(QWidget *Form1) : QDialog(nullptr), m_form1(Form1)
 {
@@ -37,6 +38,14 @@ void TForm2::BitBtn1Click(QObject *)
 void TForm2::setVisible(bool visible)
 {
     const bool geht = !visible && isVisible();
+    if (visible && m_form1) {
+        // Transient for the main window at the window system's level, so the
+        // window manager keeps it in front of the window it blocks, whatever
+        // the user clicks there.
+        m_form1->window()->winId();
+        winId();
+        windowHandle()->setTransientParent(m_form1->window()->windowHandle());
+    }
     if (geht && m_form1)
         m_form1->setEnabled(true);
     QDialog::setVisible(visible);
