@@ -1,5 +1,6 @@
 #include "ui/main_window/Programm.h"
 
+#include "ui/components/Geraeteraster.h"
 #include "ui/main_window/Unit1.h"
 #include "ui/secondary/Bilder.h"
 #include "ui/secondary/Unit2.h"
@@ -12,6 +13,7 @@ int Programmablauf()
     QApplication::setApplicationName(QStringLiteral("Das Modifizierte Quadrelwerk"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quadrelwerk.Quadrelwerk"));
     QApplication::setWindowIcon(QPixmap::fromImage(Logobild()));
+    QApplication::setStyle(new Rasterstil);
 
     TForm1 Form1;
     // Declined the low resolution: end before any window is shown.
