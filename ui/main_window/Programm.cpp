@@ -14,6 +14,11 @@ int Programmablauf()
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quadrelwerk.Quadrelwerk"));
     QApplication::setWindowIcon(QPixmap::fromImage(Logobild()));
     QApplication::setStyle(new Rasterstil);
+    // The design fixes most of its colours (black figure and texts, white
+    // squares, the navy gradient) and takes the rest from the system: those
+    // are the style's light ones whatever the desktop's scheme, or a dark
+    // scheme would put the black figure and texts on a dark ground.
+    QApplication::setPalette(QApplication::style()->standardPalette());
 
     TForm1 Form1;
     // Declined the low resolution: end before any window is shown.
