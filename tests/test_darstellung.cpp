@@ -4,6 +4,7 @@
 // What the eye sees of the windows' own drawing: the title labels' frames at
 // any scale, the overview's picture and the columns of its text.
 #include "ui/components/bfsLabelGrad.h"
+#include "ui/main_window/Unit1.h"
 #include "ui/secondary/Bilder.h"
 #include "ui/secondary/Unit2.h"
 
@@ -24,6 +25,7 @@ private slots:
     void labelFrameIsClosedWithNothingOfTheFaceOutside();
     void overviewQuadrantsReachTheOutlineAndTheCross();
     void overviewColonsStandOneUnderTheOther();
+    void aListThatIsOffLooksOff();
 };
 
 void TestDarstellung::labelFrameIsClosedWithNothingOfTheFaceOutside_data()
@@ -140,6 +142,19 @@ void TestDarstellung::overviewColonsStandOneUnderTheOther()
     const auto [kleinste, groesste] = std::minmax_element(spalten.begin(), spalten.end());
     QVERIFY2(*groesste - *kleinste < 1.0, qPrintable(u"colons from %1 to %2"_s.arg(*kleinste).arg(*groesste)));
     QCOMPARE(uebersicht.RichEdit1->toPlainText().split(u'\n').first(), u"I         : Identität"_s);
+}
+
+// The design gives the lists black text; a list that is off shows the
+// toolkit's disabled text, not the same black.
+void TestDarstellung::aListThatIsOffLooksOff()
+{
+    TForm1 fenster;
+    for (QComboBox *liste : {fenster.ComboBox1, fenster.ComboBox2, fenster.ComboBox3}) {
+        const QPalette farben = liste->palette();
+        QCOMPARE(farben.color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+        QCOMPARE(farben.color(QPalette::Disabled, QPalette::Text), QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+        QVERIFY(farben.color(QPalette::Disabled, QPalette::Text) != QColor(Qt::black));
+    }
 }
 
 QTEST_MAIN(TestDarstellung)
