@@ -47,10 +47,14 @@ class AmBildschirm(unittest.TestCase):
     def starten(self):
         """Starts the program and returns its main window once it is shown."""
         self.programm = self.sitzung.programm_starten(EINSTELLUNGEN.programm)
+        # The first window of a run is moved into place once the window
+        # manager has framed it; a person clicks a moment later.
         if self.hoehe == 480:
             frage = self.programm.fenster("alert", "Zu geringe Auflösung")
+            self.gerahmt_abwarten("Zu geringe Auflösung", "alert")
             self.sitzung.klicken(frage.eines("push button", "Ja"))
         self.fenster = self.programm.fenster("frame", HAUPTTITEL)
+        self.gerahmt_abwarten(HAUPTTITEL, "frame")
         return self.fenster
 
     def status_abwarten(self, n, zeit=30.0):
@@ -310,12 +314,9 @@ class AmBildschirm(unittest.TestCase):
             self.fail(f"{titel} stands at {[self.sitzung.gerahmt(f) for f in fenster]} on {self.breite}x{self.hoehe}")
 
     def test_fenster_mittig_und_die_uebersicht_vorn(self):
-        self.programm = self.sitzung.programm_starten(EINSTELLUNGEN.programm)
-        if self.hoehe == 480:
-            frage = self.programm.fenster("alert", "Zu geringe Auflösung")
-            self.gerahmt_abwarten("Zu geringe Auflösung", "alert")
-            self.sitzung.klicken(frage.eines("push button", "Ja"))
-        fenster = self.fenster = self.programm.fenster("frame", HAUPTTITEL)
+        # Starting waits for the question (at 480 pixels) and the main window
+        # to stand centred by their frames.
+        fenster = self.starten()
         x, y, b, h = self.gerahmt_abwarten(HAUPTTITEL, "frame")
         self.assertTrue(x >= 0 and y >= 0 and x + b <= self.breite and y + h <= self.hoehe,
                         f"the framed main window {b}x{h} at {x},{y} lies wholly on the screen")
@@ -350,6 +351,7 @@ class AmBildschirm(unittest.TestCase):
             self.skipTest("asked only on a screen 480 pixels high")
         self.programm = self.sitzung.programm_starten(EINSTELLUNGEN.programm)
         frage = self.programm.fenster("alert", "Zu geringe Auflösung")
+        self.gerahmt_abwarten("Zu geringe Auflösung", "alert")
         self.assertEqual([e.name for e in frage.alle("label", nur_sichtbare=True)],
                          ["Das Programm wurde für Auflösungen ab 800x600 geschrieben. Trotzdem ausführen ?"])
         self.assertEqual(self.sitzung.sichtbare_fenster(HAUPTTITEL), [])

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -53,14 +54,27 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override
     {
         const auto art = ereignis->type();
-        if (objekt == m_fenster && (art == QEvent::Move || art == QEvent::Resize || art == QEvent::Show)
-            && m_fenster->isVisible()) {
+        QWindow *handle = m_fenster->windowHandle();
+        // The window system's window hears of the frame too when the frame
+        // comes without a move of the window (a window placed by its inner
+        // corner), by its first exposure.
+        if (objekt == m_fenster && art == QEvent::Show && handle)
+            handle->installEventFilter(this);
+        const bool fenster = objekt == m_fenster && (art == QEvent::Move || art == QEvent::Resize || art == QEvent::Show);
+        const bool gezeigt = handle && objekt == handle && art == QEvent::Expose;
+        if ((fenster || gezeigt) && m_fenster->isVisible()) {
             const QMargins rahmen = Rahmen(m_fenster);
             if (!rahmen.isNull()) {
                 letzterRahmen = rahmen;
                 m_fenster->removeEventFilter(this);
+                if (handle)
+                    handle->removeEventFilter(this);
                 deleteLater();
                 Zentrieren(m_fenster, rahmen);
+            } else if (art == QEvent::Resize && !(handle && handle->isExposed())) {
+                // Sized while being shown (a message box fits itself to its
+                // text then), before it reaches the screen.
+                Zentrieren(m_fenster, letzterRahmen);
             }
         }
         return QObject::eventFilter(objekt, ereignis);
