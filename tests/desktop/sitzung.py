@@ -297,16 +297,40 @@ class Sitzung:
                                   env=self.umgebung, capture_output=True, text=True)
         return ergebnis.stdout.split()
 
-    def programm_starten(self, programm, *argumente):
-        return Programm(self, programm, argumente)
+    def gerahmt(self, fenster):
+        """Where an X window stands as the user sees it, the window manager's
+        frame included: x, y, width, height."""
+        info = subprocess.run(["xwininfo", "-id", fenster], env=self.umgebung, check=True, capture_output=True,
+                              text=True).stdout
+        werte = {}
+        for zeile in info.splitlines():
+            schluessel, _, wert = zeile.strip().partition(":")
+            if schluessel in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+                werte[schluessel] = int(wert)
+        rahmen = subprocess.run(["xprop", "-id", fenster, "_NET_FRAME_EXTENTS"], env=self.umgebung, check=True,
+                                capture_output=True, text=True).stdout
+        links, rechts, oben, unten = (int(z) for z in rahmen.partition("=")[2].split(",")) if "=" in rahmen \
+            else (0, 0, 0, 0)
+        return (werte["Absolute upper-left X"] - links, werte["Absolute upper-left Y"] - oben,
+                werte["Width"] + links + rechts, werte["Height"] + oben + unten)
+
+    def stapel(self):
+        """The managed windows from the bottom to the top, as the window manager stacks them."""
+        ausgabe = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], env=self.umgebung, check=True,
+                                 capture_output=True, text=True).stdout
+        return [int(z, 16) for z in ausgabe.partition("#")[2].replace(",", " ").split()]
+
+    def programm_starten(self, programm, *argumente, umgebung=None):
+        """Starts the program; umgebung adds to the session's environment."""
+        return Programm(self, programm, argumente, umgebung or {})
 
 
 class Programm:
     """The program as one process on the session's screen."""
 
-    def __init__(self, sitzung, programm, argumente):
+    def __init__(self, sitzung, programm, argumente, umgebung):
         self.sitzung = sitzung
-        self.prozess = subprocess.Popen([programm, *argumente], env=sitzung.umgebung)
+        self.prozess = subprocess.Popen([programm, *argumente], env=dict(sitzung.umgebung, **umgebung))
         self.name = ANWENDUNGSNAME
 
     def anwendung(self):

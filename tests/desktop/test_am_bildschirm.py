@@ -50,10 +50,14 @@ class AmBildschirm(unittest.TestCase):
     def starten(self):
         """Starts the program and returns its main window once it is shown."""
         self.programm = self.sitzung.programm_starten(EINSTELLUNGEN.programm)
+        # The first window of a run is moved into place once the window
+        # manager has framed it; a person clicks a moment later.
         if self.hoehe == 480:
             frage = self.programm.fenster("alert", "Zu geringe Auflösung")
+            self.gerahmt_abwarten("Zu geringe Auflösung", "alert")
             self.sitzung.klicken(frage.eines("push button", "Ja"))
         self.fenster = self.programm.fenster("frame", HAUPTTITEL)
+        self.gerahmt_abwarten(HAUPTTITEL, "frame")
         return self.fenster
 
     def status_abwarten(self, n, zeit=30.0):
@@ -322,11 +326,62 @@ class AmBildschirm(unittest.TestCase):
         self.sitzung.tasten("h")
         warten(lambda: self.beschriftung("(0;1)").name == "H", "the list of (0;1) to read H")
 
+    def gerahmt_abwarten(self, titel, rolle="dialog"):
+        """The framed place of a window of the program once it stands centred
+        on the screen (within 2 pixels), as the window manager shows it."""
+        self.programm.fenster(rolle, titel)
+        def mittig():
+            fenster = self.sitzung.sichtbare_fenster(titel)
+            if len(fenster) != 1:
+                return None
+            x, y, b, h = lage = self.sitzung.gerahmt(fenster[0])
+            soll_x, soll_y = max((self.breite - b) // 2, 0), max((self.hoehe - h) // 2, 0)
+            return lage if abs(x - soll_x) <= 2 and abs(y - soll_y) <= 2 else None
+        try:
+            return warten(mittig, f"the window {titel} centred by its frame", 5)
+        except sitzung.Zeitueberschreitung:
+            fenster = self.sitzung.sichtbare_fenster(titel)
+            self.fail(f"{titel} stands at {[self.sitzung.gerahmt(f) for f in fenster]} on {self.breite}x{self.hoehe}")
+
+    def test_fenster_mittig_und_die_uebersicht_vorn(self):
+        # Starting waits for the question (at 480 pixels) and the main window
+        # to stand centred by their frames.
+        fenster = self.starten()
+        x, y, b, h = self.gerahmt_abwarten(HAUPTTITEL, "frame")
+        self.assertTrue(x >= 0 and y >= 0 and x + b <= self.breite and y + h <= self.hoehe,
+                        f"the framed main window {b}x{h} at {x},{y} lies wholly on the screen")
+
+        self.sitzung.klicken(fenster.eines("menu item", "Hilfe"))
+        self.klicken_wenn_bereit(fenster.eines("menu item", "Info"))
+        info = self.programm.fenster("dialog", "Infos")
+        self.gerahmt_abwarten("Infos")
+        self.sitzung.klicken(info.eines("push button", "OK"))
+        warten(lambda: not info.sichtbar, "the about box to close")
+
+        self.sitzung.klicken(fenster.eines("menu item", "Hilfe"))
+        self.klicken_wenn_bereit(fenster.eines("menu item", "Übersicht über die Transformationen"))
+        uebersicht = self.programm.fenster("dialog", "Transformationen")
+        ux, uy, ub, uh = self.gerahmt_abwarten("Transformationen")
+        haupt = int(self.sitzung.sichtbare_fenster(HAUPTTITEL)[0])
+        vorn = int(self.sitzung.sichtbare_fenster("Transformationen")[0])
+        # The disabled main window's client area, its title bar and its close box.
+        for was, punkt in (("client area", (x + 10, y + h - 10)), ("title bar", (x + b // 4, y + 8)),
+                           ("close box", (x + b - 10, y + 8))):
+            self.sitzung.klicken_bei(*punkt)
+            time.sleep(0.3)
+            stapel = self.sitzung.stapel()
+            self.assertGreater(stapel.index(vorn), stapel.index(haupt), f"the overview in front after a click on the {was}")
+        self.assertTrue(uebersicht.sichtbar)
+        self.sitzung.klicken(uebersicht.eines("push button", "OK"))
+        warten(lambda: not uebersicht.sichtbar, "the overview to close")
+        warten(lambda: fenster.aktiv, "the main window enabled again")
+
     def test_geringe_aufloesung_abgelehnt(self):
         if self.hoehe != 480:
             self.skipTest("asked only on a screen 480 pixels high")
         self.programm = self.sitzung.programm_starten(EINSTELLUNGEN.programm)
         frage = self.programm.fenster("alert", "Zu geringe Auflösung")
+        self.gerahmt_abwarten("Zu geringe Auflösung", "alert")
         self.assertEqual([e.name for e in frage.alle("label", nur_sichtbare=True)],
                          ["Das Programm wurde für Auflösungen ab 800x600 geschrieben. Trotzdem ausführen ?"])
         self.assertEqual(self.sitzung.sichtbare_fenster(HAUPTTITEL), [])

@@ -4,6 +4,7 @@
 #include "ui/components/SRColBtn.h"
 
 #include "ui/components/Bedienung.h"
+#include "ui/components/Geraeteraster.h"
 
 #include <QKeySequence>
 #include <QPainter>
@@ -82,6 +83,9 @@ void TSRColorButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect aussen = rect();
+    // The bevel on the device pixels the button owns, whole at any scale.
+    painter.save();
+    AufGeraeteraster(painter, aussen);
     painter.fillRect(aussen, m_color);
 
     const bool gedrueckt = isDown();
@@ -100,6 +104,7 @@ void TSRColorButton::paintEvent(QPaintEvent *)
         rahmen(aussen, hell, m_borderColor);
         rahmen(aussen.adjusted(1, 1, -1, -1), hell, dunkel);
     }
+    painter.restore();
 
     const QRect textfeld = gedrueckt ? aussen.translated(1, 1) : aussen;
     painter.setFont(font());

@@ -3,6 +3,8 @@
 
 #include "ui/components/bfsLabelGrad.h"
 
+#include "ui/components/Geraeteraster.h"
+
 #include <QPainter>
 
 TBFSLabelGradient::TBFSLabelGradient(QWidget *parent) : QLabel(parent)
@@ -36,6 +38,10 @@ QSize TBFSLabelGradient::minimumSizeHint() const
 void TBFSLabelGradient::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Face and frame on the device pixels the label owns, so that the frame
+    // stays closed with nothing of the face outside it at any scale.
+    painter.save();
+    AufGeraeteraster(painter, rect());
     const int hoehe = height();
     for (int i = 0; i < 256; ++i) {
         // Band i covers rows i * H / 256 to (i + 1) * H / 256, rounded.
@@ -47,8 +53,8 @@ void TBFSLabelGradient::paintEvent(QPaintEvent *)
                              QColor(anteil(m_color.red()), anteil(m_color.green()), anteil(m_color.blue())));
         }
     }
-    painter.setPen(m_colorBorder);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.restore();
+    GeraeterahmenZeichnen(painter, rect(), m_colorBorder);
 
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());

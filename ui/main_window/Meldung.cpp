@@ -3,7 +3,10 @@
 
 #include "ui/main_window/Meldung.h"
 
+#include "ui/components/Fensterlage.h"
+
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace Meldung {
@@ -22,6 +25,14 @@ void einrichten(QMessageBox &box, QMessageBox::StandardButtons knoepfe, QMessage
         nein->setText(QStringLiteral("&Nein"));
     for (QAbstractButton *knopf : box.buttons())
         knopf->setIcon({});
+    // A box of no window stands on the desktop: centred as the user sees it,
+    // by its frame, which Qt's own placement only guesses. The box takes its
+    // final size when it lays itself out.
+    if (!box.parentWidget()) {
+        QEvent layout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(&box, &layout);
+        AufDesktopZentrieren(&box);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ui/main_window/Programm.h"
 
 #include "ui/components/Designschrift.h"
+#include "ui/components/Geraeteraster.h"
 #include "ui/main_window/Unit1.h"
 #include "ui/secondary/Bilder.h"
 #include "ui/secondary/Unit2.h"
@@ -17,6 +18,12 @@ int Programmablauf()
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quadrelwerk.Quadrelwerk"));
     QApplication::setWindowIcon(QPixmap::fromImage(Logobild()));
     Designschrift::ErsatzschriftenEinrichten();
+    QApplication::setStyle(new Rasterstil);
+    // The design fixes most of its colours (black figure and texts, white
+    // squares, the navy gradient) and takes the rest from the system: those
+    // are the style's light ones whatever the desktop's scheme, or a dark
+    // scheme would put the black figure and texts on a dark ground.
+    QApplication::setPalette(QApplication::style()->standardPalette());
 
     TForm1 Form1;
     // Declined the low resolution: end before any window is shown.

@@ -36,9 +36,13 @@ constexpr Figur Figuren[8] = {
 
 QRect quadrantRechteck(Quadrant q)
 {
+    // Up to the outline (rows and columns 0 and Seite - 1) and the cross
+    // (Mitte): the right and lower quadrants are two pixels wider.
     const bool links = q == Quadrant::ObenLinks || q == Quadrant::UntenLinks;
     const bool oben = q == Quadrant::ObenLinks || q == Quadrant::ObenRechts;
-    return {links ? 1 : Mitte + 1, oben ? 1 : Mitte + 1, Mitte - 1, Mitte - 1};
+    const int vorne = Mitte - 1;
+    const int hinten = Seite - 2 - Mitte;
+    return {links ? 1 : Mitte + 1, oben ? 1 : Mitte + 1, links ? vorne : hinten, oben ? vorne : hinten};
 }
 
 void quadrat(QPainter &p, const Figur &figur)

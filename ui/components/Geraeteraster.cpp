@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/components/Geraeteraster.h"
+
+#include <QPainter>
+#include <QStyleOption>
+
+#include <algorithm>
+
+namespace {
+
+// The device pixels a rectangle covers: its corners rounded, as the widget's
+// clip and the rasteriser's fills take them.
+QRect Geraeteflaeche(const QTransform &geraet, const QRect &logisch)
+{
+    const QRectF flaeche = geraet.mapRect(QRectF(logisch));
+    return QRect(QPoint(qRound(flaeche.left()), qRound(flaeche.top())),
+                 QPoint(qRound(flaeche.right()) - 1, qRound(flaeche.bottom()) - 1));
+}
+
+} // namespace
+
+void AufGeraeteraster(QPainter &painter, const QRect &logisch)
+{
+    const QTransform geraet = painter.deviceTransform();
+    const bool ganzzahlig = geraet.type() <= QTransform::TxTranslate && geraet.dx() == qRound(geraet.dx())
+                            && geraet.dy() == qRound(geraet.dy());
+    if (ganzzahlig || geraet.type() > QTransform::TxScale || logisch.isEmpty())
+        return;
+    const QRect flaeche = Geraeteflaeche(geraet, logisch);
+    const int links = flaeche.left();
+    const int oben = flaeche.top();
+    const int rechts = flaeche.right();
+    const int unten = flaeche.bottom();
+    const qreal sx = logisch.width() > 1 ? qreal(rechts - links) / (logisch.width() - 1) : geraet.m11();
+    const qreal sy = logisch.height() > 1 ? qreal(unten - oben) / (logisch.height() - 1) : geraet.m22();
+    // A quarter pixel into each device pixel, so that rounding in the
+    // rasteriser cannot tip a line onto its neighbour.
+    constexpr qreal Versatz = 0.25;
+    const QTransform ziel(sx, 0, 0, sy, links + Versatz - logisch.left() * sx, oben + Versatz - logisch.top() * sy);
+    painter.setWorldTransform(ziel * geraet.inverted() * painter.worldTransform());
+}
+
+void GeraeterahmenZeichnen(QPainter &painter, const QRect &logisch, const QColor &farbe)
+{
+    const QTransform geraet = painter.deviceTransform();
+    if (geraet.type() > QTransform::TxScale || logisch.isEmpty())
+        return;
+    const QRect r = Geraeteflaeche(geraet, logisch);
+    const int dicke = std::max(1, int(std::min(geraet.m11(), geraet.m22())));
+    painter.save();
+    // Straight in device pixels.
+    painter.setWorldTransform(geraet.inverted() * painter.worldTransform());
+    painter.fillRect(r.left(), r.top(), r.width(), dicke, farbe);
+    painter.fillRect(r.left(), r.bottom() + 1 - dicke, r.width(), dicke, farbe);
+    painter.fillRect(r.left(), r.top(), dicke, r.height(), farbe);
+    painter.fillRect(r.right() + 1 - dicke, r.top(), dicke, r.height(), farbe);
+    painter.restore();
+}
+
+void Rasterstil::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                             const QWidget *widget) const
+{
+    if (element == CE_ShapedFrame) {
+        painter->save();
+        AufGeraeteraster(*painter, option->rect);
+        QProxyStyle::drawControl(element, option, painter, widget);
+        painter->restore();
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
