@@ -293,7 +293,9 @@ class AmBildschirm(unittest.TestCase):
         self.assertIsNone(self.programm.prozess.poll())
         self.assertTrue(self.fenster.sichtbar)
 
-        # Ctrl+B and Yes end the program.
+        # Ctrl+B and Yes end the program, once the window manager has given
+        # the main window its keys back.
+        warten(lambda: "active" in self.fenster.zustaende(), "the main window to be active again")
         self.sitzung.tasten("ctrl+b")
         frage = self.programm.fenster("alert", "Ende ?")
         self.sitzung.klicken(frage.eines("push button", "Ja"))
