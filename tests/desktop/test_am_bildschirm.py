@@ -374,7 +374,9 @@ class AmBildschirm(unittest.TestCase):
             stapel = self.sitzung.stapel()
             self.assertGreater(stapel.index(vorn), stapel.index(haupt), f"the overview in front after a click on the {was}")
         self.assertTrue(uebersicht.sichtbar)
-        self.sitzung.klicken(uebersicht.eines("push button", "OK"))
+        # It also keeps the keys: Enter presses its OK.
+        warten(lambda: "active" in uebersicht.zustaende(), "the overview to be the active window")
+        self.sitzung.tasten("Return")
         warten(lambda: not uebersicht.sichtbar, "the overview to close")
         warten(lambda: fenster.aktiv, "the main window enabled again")
 

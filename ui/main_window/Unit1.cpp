@@ -202,10 +202,16 @@ void TForm1::changeEvent(QEvent *event)
         else
             KeinControlFokussieren();
     }
-    // Activated again with no control focused (a control that had it was
-    // disabled meanwhile), Qt would give the focus to the first one.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget())
-        KeinControlFokussieren();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // A click on this window while the overview holds it disabled: the
+        // overview stays in front, and it is the one that takes the keys.
+        if (!isEnabled() && Form2 && Form2->isVisible())
+            Form2->activateWindow();
+        // Activated again with no control focused (a control that had it was
+        // disabled meanwhile), Qt would give the focus to the first one.
+        else if (!focusWidget())
+            KeinControlFokussieren();
+    }
     QMainWindow::changeEvent(event);
 }
 
