@@ -12,6 +12,7 @@ import argparse
 import collections
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -112,8 +113,13 @@ class SkalenUndFarben(unittest.TestCase):
             datei.write("[General]\nColorScheme=BreezeDark\n")
             for gruppe, (grund, schrift) in BREEZE_DARK.items():
                 datei.write(f"\n[{gruppe}]\nBackgroundNormal={grund}\nForegroundNormal={schrift}\n")
-        fenster = self.starten(800, 600, XDG_CURRENT_DESKTOP="KDE", KDE_SESSION_VERSION="5",
-                               XDG_CONFIG_HOME=konfiguration)
+        dunkel = dict(XDG_CURRENT_DESKTOP="KDE", KDE_SESSION_VERSION="5", XDG_CONFIG_HOME=konfiguration)
+        fenster = self.starten(800, 600, **dunkel)
+        # A plain Qt program on the same desktop does get the dark colours.
+        if EINSTELLUNGEN.probe:
+            probe = subprocess.run([EINSTELLUNGEN.probe], env=dict(self.sitzung.umgebung, **dunkel),
+                                   check=True, capture_output=True, text=True).stdout.strip()
+            self.assertEqual(probe, BREEZE_DARK["Colors:Window"][0], "the window colour Qt takes from the fixture")
         status = fenster.eines("text")
         warten(lambda: status.text == statusbox(1), "the start screen")
         # The computer draws its figure in black.
@@ -145,8 +151,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--programm", required=True, help="the quadrelwerk binary")
     parser.add_argument("--faktor", type=float, default=1.25, help="the scale factor of the frame test")
+    parser.add_argument("--probe", help="a plain Qt program that prints the window colour it gets")
     argumente, rest = parser.parse_known_args()
     EINSTELLUNGEN.programm = argumente.programm
+    EINSTELLUNGEN.probe = argumente.probe
     EINSTELLUNGEN.faktor = argumente.faktor
     unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
 
