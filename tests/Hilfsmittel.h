@@ -9,6 +9,7 @@
 #include "ui/main_window/Unit1.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMessageBox>
 #include <QPointer>
@@ -121,6 +122,13 @@ private:
     std::vector<Frage> m_fragen;
     BeiModal m_modal;
 };
+
+// A right-click on a widget, as the mouse sends it: its context menu, if any.
+inline void rechtsklick(QWidget *ziel, QPoint stelle = {5, 5})
+{
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, stelle, ziel->mapToGlobal(stelle));
+    QApplication::sendEvent(ziel, &ereignis);
+}
 
 inline long anzahl(const QImage &bild, QRgb gesucht)
 {

@@ -9,7 +9,6 @@
 #include "ui/secondary/Unit2.h"
 
 #include <QAbstractItemView>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -557,8 +556,7 @@ void TestAblauf::theFocusComesBackToWhereItWasAfterAWindowCloses()
     } else if (fenster == u"about box"_s) {
         f.Info1->trigger();
     } else if (fenster == u"help message"_s) {
-        QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, QPoint(5, 5), f.ComboBox3->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(f.ComboBox3, &rechtsklick);
+        rechtsklick(f.ComboBox3);
     } else {
         f.bersichtberdieTransformationen1->trigger();
         QVERIFY(!f.isEnabled());

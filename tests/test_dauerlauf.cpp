@@ -11,7 +11,6 @@
 #include "ui/secondary/Unit2.h"
 
 #include <QAbstractItemView>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 
@@ -278,8 +277,7 @@ void TestDauerlauf::handeln(bool mittenImZeichnen)
         QComboBox *liste = listen[std::size_t(wuerfel(3))];
         notiere(vor + u"right-click "_s + liste->objectName());
         if (liste->isVisible()) {
-            QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, QPoint(5, 5), liste->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(liste, &rechtsklick);
+            rechtsklick(liste);
         }
         break;
     }

@@ -9,7 +9,6 @@
 #include "ui/secondary/Bilder.h"
 #include "ui/secondary/Unit2.h"
 
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
@@ -177,8 +176,7 @@ void TestMenues::contextMenuOfAListShowsTheHelpAndChangesNothing()
         }
     });
     // A right-click reaches a widget as this event.
-    QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, liste->rect().center(), liste->mapToGlobal(liste->rect().center()));
-    QApplication::sendEvent(liste, &rechtsklick);
+    rechtsklick(liste, liste->rect().center());
 
     QCOMPARE(eintraege, QStringList{u"&Hilfe"_s});
     QCOMPARE(meldung.size(), std::size_t(1));
@@ -200,8 +198,7 @@ void TestMenues::onlyTheShownEnabledListsHaveTheContextMenu()
     BeiModal modal([](QWidget *offen) { offen->close(); });
     for (QWidget *ziel : std::initializer_list<QWidget *>{f.ComboBox1, f.ComboBox3, f.BitBtn1, f.Button2, f.Panel3,
                                                           f.Label1, f.PaintBox1, f.RichEdit1, &f}) {
-        QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, QPoint(2, 2), ziel->mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(ziel, &rechtsklick);
+        rechtsklick(ziel, {2, 2});
     }
     // A menu would have been shown, and counted, inside sendEvent.
     QCOMPARE(modal.anzahl, 0);

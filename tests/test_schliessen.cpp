@@ -7,7 +7,6 @@
 #include "ui/components/bfsCxAbout.h"
 #include "ui/secondary/Unit2.h"
 
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 
@@ -133,9 +132,7 @@ void TestSchliessen::everyCloseInEverySituation()
                     f.Info1->trigger();
                 } else if (danach == u"the help"_s) {
                     // The lists are disabled while it draws: no help comes.
-                    QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                                  f.ComboBox3->mapToGlobal(QPoint(5, 5)));
-                    QApplication::sendEvent(f.ComboBox3, &rechtsklick);
+                    rechtsklick(f.ComboBox3);
                 } else if (nochmals) {
                     f.close();
                 }
