@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main_window/Programm.h"
+#include "main_window/Programm.h"
 
 #include <QApplication>
 

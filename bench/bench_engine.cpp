@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Speed of a whole drawing through the real drawing interface.
-#include "engine/Zeichnen.h"
+#include "Zeichnen.h"
 
 #include <benchmark/benchmark.h>
 

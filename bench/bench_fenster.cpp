@@ -5,9 +5,8 @@
 // takes from the click to the handler's return, and the longest time the
 // window goes without handling its events meanwhile. Beside it the same
 // drawing with Qt asked at every level step, as a literal port would.
-#include "tests/Schreibweise.h"
-#include "ui/components/Designschrift.h"
-#include "ui/main_window/Unit1.h"
+#include "components/Designschrift.h"
+#include "main_window/Unit1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -118,7 +117,7 @@ int main(int argc, char *argv[])
         luecke.push_back(ok.groessteLueckeMs);
         dauerWoertlich.push_back(literal.dauerMs);
         lueckeWoertlich.push_back(literal.groessteLueckeMs);
-        std::printf("%-15s %12.1f %12.1f %16.1f %16.1f\n", Schreibweise(regel).c_str(), ok.dauerMs,
+        std::printf("%-15s %12.1f %12.1f %16.1f %16.1f\n", engine::Schreibweise(regel).c_str(), ok.dauerMs,
                     ok.groessteLueckeMs, literal.dauerMs, literal.groessteLueckeMs);
     }
     std::printf("%-15s %12.1f %12.1f %16.1f %16.1f\n", "median", median(dauer), median(luecke),

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -25,6 +26,18 @@ constexpr std::string_view Symmetrietext(Symmetriecode code)
 // Indexed by column digit * 2 + row digit. Entry 3, the upper right quadrant,
 // is never written and stays 0.
 using Vorschrift = std::array<Symmetriecode, 4>;
+
+// A rule written out: the items of entries 0, 1 and 2 joined by slashes, I/R90/I.
+inline std::string Schreibweise(const Vorschrift &vorschrift)
+{
+    std::string text;
+    for (std::size_t eintrag = 0; eintrag < 3; ++eintrag) {
+        if (eintrag > 0)
+            text += '/';
+        text += Symmetrietext(vorschrift[eintrag]);
+    }
+    return text;
+}
 
 // Working copy of a pixel's column and row (counted from the bottom).
 struct Adresse

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "engine/Vorschrift.h"
+#include "Vorschrift.h"
 
 #include <array>
 #include <cstdint>

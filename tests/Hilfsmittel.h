@@ -5,8 +5,8 @@
 
 // What the window tests share: answering message boxes and reading pixels.
 
-#include "ui/components/Designschrift.h"
-#include "ui/main_window/Unit1.h"
+#include "components/Designschrift.h"
+#include "main_window/Unit1.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

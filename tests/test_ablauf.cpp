@@ -5,8 +5,8 @@
 // keyboard, driven through the real controls.
 #include "Hilfsmittel.h"
 
-#include "ui/components/bfsCxAbout.h"
-#include "ui/secondary/Unit2.h"
+#include "components/bfsCxAbout.h"
+#include "secondary/Unit2.h"
 
 #include <QAbstractItemView>
 #include <QMenu>

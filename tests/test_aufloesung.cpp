@@ -5,7 +5,7 @@
 // runs this on another fake screen; the expected layout follows its height.
 #include "Hilfsmittel.h"
 
-#include "ui/main_window/Programm.h"
+#include "main_window/Programm.h"
 
 #include <QScreen>
 #include <QTest>

@@ -3,10 +3,10 @@
 
 // What the eye sees of the windows' own drawing: the title labels' frames at
 // any scale, the overview's picture and the columns of its text.
-#include "ui/components/bfsLabelGrad.h"
-#include "ui/main_window/Unit1.h"
-#include "ui/secondary/Bilder.h"
-#include "ui/secondary/Unit2.h"
+#include "components/bfsLabelGrad.h"
+#include "main_window/Unit1.h"
+#include "secondary/Bilder.h"
+#include "secondary/Unit2.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -7,8 +7,8 @@
 // its length and seed; a failure prints the seed and the actions.
 #include "Hilfsmittel.h"
 
-#include "ui/components/bfsCxAbout.h"
-#include "ui/secondary/Unit2.h"
+#include "components/bfsCxAbout.h"
+#include "secondary/Unit2.h"
 
 #include <QAbstractItemView>
 #include <QMenu>

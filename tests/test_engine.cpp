@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The formation rule, its digit maps and the renderer, without any window.
-#include "engine/Vorschrift.h"
-#include "engine/Zeichnen.h"
-#include "tests/Schreibweise.h"
+#include "Vorschrift.h"
+#include "Zeichnen.h"
 
 #include <QTest>
 
@@ -314,7 +313,7 @@ void TestEngine::rulesShareAFigureExactlyWhenTheirEntriesArePartners()
                 erwartet.insert(anders[0] | anders[1] << 3 | anders[2] << 6);
             }
         }
-        QVERIFY2(mitglieder == erwartet, Schreibweise(r).c_str());
+        QVERIFY2(mitglieder == erwartet, engine::Schreibweise(r).c_str());
     }
 }
 

@@ -5,9 +5,9 @@
 // and what these commands do in the middle of a drawing.
 #include "Hilfsmittel.h"
 
-#include "ui/components/bfsCxAbout.h"
-#include "ui/secondary/Bilder.h"
-#include "ui/secondary/Unit2.h"
+#include "components/bfsCxAbout.h"
+#include "secondary/Bilder.h"
+#include "secondary/Unit2.h"
 
 #include <QMenu>
 #include <QScopeGuard>

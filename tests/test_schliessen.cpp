@@ -4,8 +4,8 @@
 // Every way of closing the main window, in every situation, answered Yes and No.
 #include "Hilfsmittel.h"
 
-#include "ui/components/bfsCxAbout.h"
-#include "ui/secondary/Unit2.h"
+#include "components/bfsCxAbout.h"
+#include "secondary/Unit2.h"
 
 #include <QMenu>
 #include <QTest>

@@ -6,8 +6,8 @@
 //   quadrelwerk_figur STUFENZAHL (0;0) (0;1) (1;0)
 // The three symmetries are item texts of the quadrant lists ("I", "R90", ...),
 // for the lower left, upper left and lower right quadrant.
-#include "engine/Vorschrift.h"
-#include "engine/Zeichnen.h"
+#include "Vorschrift.h"
+#include "Zeichnen.h"
 
 #include <algorithm>
 #include <cstdio>

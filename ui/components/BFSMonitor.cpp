@@ -1,19 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/components/BFSMonitor.h"
+#include "components/BFSMonitor.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 TBFSMonitor::TBFSMonitor(QObject *parent) : QObject(parent)
 {
-    lesen();
-}
-
-void TBFSMonitor::setActualRes(const QString &)
-{
-    lesen();
+    // The whole screen, not what the panels leave of it.
+    const QScreen *bildschirm = QGuiApplication::primaryScreen();
+    m_actualRes = bildschirm ? Aufloesungstext(bildschirm->geometry().height()) : QString();
 }
 
 QString TBFSMonitor::Aufloesungstext(int hoehe)
@@ -24,11 +21,4 @@ QString TBFSMonitor::Aufloesungstext(int hoehe)
     case 768: return QStringLiteral("1024x768 pixels");
     default: return {};
     }
-}
-
-void TBFSMonitor::lesen()
-{
-    // The whole screen, not what the panels leave of it.
-    const QScreen *bildschirm = QGuiApplication::primaryScreen();
-    m_actualRes = bildschirm ? Aufloesungstext(bildschirm->geometry().height()) : QString();
 }

@@ -7,25 +7,21 @@
 #include <QString>
 
 // Reports the primary screen's resolution as a text, in the logical pixels
-// that window sizes are measured in. It reads the screen when it is created
-// and again whenever ActualRes is assigned; the assigned value is ignored.
+// that window sizes are measured in, as the screen was when it was created.
 class TBFSMonitor : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString ActualRes READ ActualRes WRITE setActualRes)
+    Q_PROPERTY(QString ActualRes READ ActualRes CONSTANT)
 
 public:
     explicit TBFSMonitor(QObject *parent = nullptr);
 
     QString ActualRes() const { return m_actualRes; }
-    void setActualRes(const QString &);
 
     // "640x480 pixels", "800x600 pixels" or "1024x768 pixels" by the height
     // alone; empty for any other height.
     static QString Aufloesungstext(int hoehe);
 
 private:
-    void lesen();
-
     QString m_actualRes;
 };

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/components/Bedienung.h"
+#include "components/Bedienung.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/components/Fensterlage.h"
+#include "components/Fensterlage.h"
 
 #include <QEvent>
 #include <QGuiApplication>

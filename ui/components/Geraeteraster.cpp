@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/components/Geraeteraster.h"
+#include "components/Geraeteraster.h"
 
 #include <QPainter>
 #include <QStyleOption>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/components/SRColBtn.h"
+#include "components/SRColBtn.h"
 
-#include "ui/components/Bedienung.h"
-#include "ui/components/Geraeteraster.h"
+#include "components/Bedienung.h"
+#include "components/Geraeteraster.h"
 
 #include <QKeySequence>
 #include <QPainter>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/components/bfsCxAbout.h"
+#include "components/bfsCxAbout.h"
 
-#include "ui/components/Bedienung.h"
-#include "ui/components/bfsTAbout.h"
+#include "components/Bedienung.h"
+#include "components/bfsTAbout.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,9 +20,11 @@ void trennlinie(int oben, QWidget *eltern)
     linie->setGeometry(0, oben, eltern->width(), 2);
 }
 
-QLabel *zeile(const QString &text, const QFont &schrift, const QRect &lage, QWidget *eltern, bool umbrechen = false)
+QLabel *zeile(const char *name, const QString &text, const QFont &schrift, const QRect &lage, QWidget *eltern,
+             bool umbrechen = false)
 {
     auto *label = new QLabel(text, eltern);
+    label->setObjectName(QLatin1StringView(name));
     label->setTextFormat(Qt::PlainText);
     label->setFont(schrift);
     label->setGeometry(lage);
@@ -50,30 +52,32 @@ TbfsCxAbout::TbfsCxAbout(const TBFSTAbout &e, QWidget *eltern) : QDialog(eltern)
     rahmen->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     rahmen->setLineWidth(2);
     rahmen->setAutoFillBackground(true);
-    Logo = new QLabel(rahmen);
-    Logo->setGeometry(rahmen->contentsRect());
-    Logo->setAlignment(e.LogoCenter ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
-    const QImage logo = e.LogoStretch ? e.Logo.scaled(Logo->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    auto *logoFeld = new QLabel(rahmen);
+    logoFeld->setObjectName(QStringLiteral("Logo"));
+    logoFeld->setGeometry(rahmen->contentsRect());
+    logoFeld->setAlignment(e.LogoCenter ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    const QImage logo = e.LogoStretch ? e.Logo.scaled(logoFeld->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                       : e.Logo;
-    Logo->setPixmap(QPixmap::fromImage(logo));
+    logoFeld->setPixmap(QPixmap::fromImage(logo));
 
-    ProgramName = zeile(e.NameProgram, e.FontProgram, {132, 0, 235, 32}, this);
-    ProgramName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Version = zeile(e.Version, e.FontVersion, {136, 36, 231, 16}, this);
-    Author = zeile(e.Author, e.FontAuthor, {136, 61, 231, 16}, this, true);
-    Email = zeile(e.Email, e.FontEmail, {136, 85, 231, 13}, this);
-    HomePage = zeile(e.HomePage, e.FontHomePage, {136, 108, 232, 17}, this, true);
-    QPalette blau = HomePage->palette();
+    QLabel *name = zeile("ProgramName", e.NameProgram, e.FontProgram, {132, 0, 235, 32}, this);
+    name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    zeile("Version", e.Version, e.FontVersion, {136, 36, 231, 16}, this);
+    zeile("Author", e.Author, e.FontAuthor, {136, 61, 231, 16}, this, true);
+    zeile("Email", e.Email, e.FontEmail, {136, 85, 231, 13}, this);
+    QLabel *heimseite = zeile("HomePage", e.HomePage, e.FontHomePage, {136, 108, 232, 17}, this, true);
+    QPalette blau = heimseite->palette();
     blau.setColor(QPalette::WindowText, e.FontHomePageColor);
-    HomePage->setPalette(blau);
+    heimseite->setPalette(blau);
     trennlinie(127, this);
-    Informations = zeile(e.Info, e.FontInformations, {1, 132, 370, 69}, this, true);
+    zeile("Informations", e.Info, e.FontInformations, {1, 132, 370, 69}, this, true);
     trennlinie(204, this);
 
-    BtClose = new QPushButton(e.BtCloseCaption, this);
-    BtClose->setGeometry(149, 210, 75, 25);
-    BtClose->setFont(e.FontInformations);
-    BtClose->setDefault(true);
-    connect(BtClose, &QPushButton::clicked, this, &QDialog::accept);
-    BtClose->setFocus();
+    auto *schliessen = new QPushButton(e.BtCloseCaption, this);
+    schliessen->setObjectName(QStringLiteral("BtClose"));
+    schliessen->setGeometry(149, 210, 75, 25);
+    schliessen->setFont(e.FontInformations);
+    schliessen->setDefault(true);
+    connect(schliessen, &QPushButton::clicked, this, &QDialog::accept);
+    schliessen->setFocus();
 }

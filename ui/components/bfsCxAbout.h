@@ -5,25 +5,15 @@
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
 class TBFSTAbout;
 
 // The about dialog: a logo in a sunken frame, five lines beside it, an
-// information text between two etched lines, and a close button.
+// information text between two etched lines, and a close button. Its parts
+// go by the names of the settings they show (Logo, ProgramName, ..., BtClose).
 class TbfsCxAbout : public QDialog
 {
     Q_OBJECT
 
 public:
     TbfsCxAbout(const TBFSTAbout &einstellungen, QWidget *eltern);
-
-    QLabel *Logo = nullptr;
-    QLabel *ProgramName = nullptr;
-    QLabel *Version = nullptr;
-    QLabel *Author = nullptr;
-    QLabel *Email = nullptr;
-    QLabel *HomePage = nullptr;
-    QLabel *Informations = nullptr;
-    QPushButton *BtClose = nullptr;
 };

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/components/bfsLabelGrad.h"
+#include "components/bfsLabelGrad.h"
 
-#include "ui/components/Geraeteraster.h"
+#include "components/Geraeteraster.h"
 
 #include <QPainter>
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/components/bfsTAbout.h"
+#include "components/bfsTAbout.h"
 
-#include "ui/components/Fensterlage.h"
-#include "ui/components/bfsCxAbout.h"
+#include "components/Fensterlage.h"
+#include "components/bfsCxAbout.h"
 
 #include <QApplication>
 

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The layouts for the screen resolutions: the last step of FormCreate.
-#include "ui/main_window/Unit1.h"
+#include "main_window/Unit1.h"
 
-#include "ui/components/Designschrift.h"
-#include "ui/main_window/Meldung.h"
+#include "components/BFSMonitor.h"
+#include "components/Designschrift.h"
+#include "components/Meldung.h"
+#include "ui_Unit1.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,12 +34,12 @@ void setFontPoints(QWidget *w, int punkte)
 
 void TForm1::setFensterBreite(int aussen)
 {
-    Clientbereich->setFixedWidth(aussen - Rahmenbreite);
+    ui->Clientbereich->setFixedWidth(aussen - Rahmenbreite);
 }
 
 void TForm1::setFensterHoehe(int aussen)
 {
-    Clientbereich->setFixedHeight(aussen - Rahmenhoehe);
+    ui->Clientbereich->setFixedHeight(aussen - Rahmenhoehe);
 }
 
 void TForm1::AufloesungAnwenden()
@@ -65,24 +67,24 @@ void TForm1::GrossesLayout()
     Stufenzahl = 9;
     setFensterBreite(1024);
     setFensterHoehe(768);
-    setWidth(Panel1, 504);
-    setHeight(Panel1, 512);
-    setWidth(Panel2, 1016);
-    setHeight(Panel2, 210);
-    setLeft(Panel3, 112);
-    setTop(Panel3, 88);
-    setLeft(Panel4, 252);
-    setTop(Panel4, 109);
-    setLeft(Panel5, 112);
-    setTop(Panel5, 249);
-    setLeft(Panel6, 252);
-    setTop(Panel6, 249);
-    setLeft(BitBtn1, 213);
-    setTop(BitBtn1, 471);
-    setLeft(Button1, 113);
-    setTop(Button1, 16);
-    setLeft(Button2, 265);
-    setTop(Button2, 16);
+    setWidth(ui->Panel1, 504);
+    setHeight(ui->Panel1, 512);
+    setWidth(ui->Panel2, 1016);
+    setHeight(ui->Panel2, 210);
+    setLeft(ui->Panel3, 112);
+    setTop(ui->Panel3, 88);
+    setLeft(ui->Panel4, 252);
+    setTop(ui->Panel4, 109);
+    setLeft(ui->Panel5, 112);
+    setTop(ui->Panel5, 249);
+    setLeft(ui->Panel6, 252);
+    setTop(ui->Panel6, 249);
+    setLeft(ui->BitBtn1, 213);
+    setTop(ui->BitBtn1, 471);
+    setLeft(ui->Button1, 113);
+    setTop(ui->Button1, 16);
+    setLeft(ui->Button2, 265);
+    setTop(ui->Button2, 16);
 }
 
 void TForm1::KleinesLayout()
@@ -90,45 +92,45 @@ void TForm1::KleinesLayout()
     Stufenzahl = 8;
     setFensterBreite(640);
     setFensterHoehe(480);
-    setWidth(SRGradient1, 256);
-    setHeight(SRGradient1, 256);
-    setFontPoints(BFSLabelGradient1, 9);
-    setFontPoints(BFSLabelGradient2, 8);
-    setFontPoints(BFSLabelGradient3, 8);
+    setWidth(ui->SRGradient1, 256);
+    setHeight(ui->SRGradient1, 256);
+    setFontPoints(ui->BFSLabelGradient1, 9);
+    setFontPoints(ui->BFSLabelGradient2, 8);
+    setFontPoints(ui->BFSLabelGradient3, 8);
     // The titles' new places centre them on the smaller area, as the design's
     // did for its fonts; with the stand-in fonts the widths differ, so centre
     // them instead of taking the design's left edges.
     TitelAusrichten(128);
-    setWidth(PaintBox1, 256);
-    setHeight(PaintBox1, 256);
-    setWidth(Panel1, 376);
-    setHeight(Panel1, 434);
-    setLeft(Panel1, 256);
-    setTop(Panel1, 0);
-    setWidth(Panel2, 256);
-    setHeight(Panel2, 178);
-    setLeft(Panel2, 0);
-    setTop(Panel2, 256);
-    setLeft(RichEdit1, 4);
-    setWidth(RichEdit1, 248);
-    setHeight(RichEdit1, 60);
-    setTop(SRColorButton1, 224);
-    setLeft(SRColorButton1, 63);
+    setWidth(ui->PaintBox1, 256);
+    setHeight(ui->PaintBox1, 256);
+    setWidth(ui->Panel1, 376);
+    setHeight(ui->Panel1, 434);
+    setLeft(ui->Panel1, 256);
+    setTop(ui->Panel1, 0);
+    setWidth(ui->Panel2, 256);
+    setHeight(ui->Panel2, 178);
+    setLeft(ui->Panel2, 0);
+    setTop(ui->Panel2, 256);
+    setLeft(ui->RichEdit1, 4);
+    setWidth(ui->RichEdit1, 248);
+    setHeight(ui->RichEdit1, 60);
+    setTop(ui->SRColorButton1, 224);
+    setLeft(ui->SRColorButton1, 63);
     // Top 416 and height 25 reach 7 pixels below Panel1, which cuts them off.
-    setLeft(BitBtn1, 144);
-    setTop(BitBtn1, 416);
-    setLeft(Button1, 52);
-    setTop(Button1, 16);
-    setLeft(Button2, 196);
-    setTop(Button2, 16);
-    setLeft(Panel3, 48);
-    setTop(Panel3, 64);
-    setLeft(Panel4, 188);
-    setTop(Panel4, 85);
-    setLeft(Panel5, 48);
-    setTop(Panel5, 225);
-    setLeft(Panel6, 188);
-    setTop(Panel6, 225);
+    setLeft(ui->BitBtn1, 144);
+    setTop(ui->BitBtn1, 416);
+    setLeft(ui->Button1, 52);
+    setTop(ui->Button1, 16);
+    setLeft(ui->Button2, 196);
+    setTop(ui->Button2, 16);
+    setLeft(ui->Panel3, 48);
+    setTop(ui->Panel3, 64);
+    setLeft(ui->Panel4, 188);
+    setTop(ui->Panel4, 85);
+    setLeft(ui->Panel5, 48);
+    setTop(ui->Panel5, 225);
+    setLeft(ui->Panel6, 188);
+    setTop(ui->Panel6, 225);
 }
 
 void TForm1::GeringeAufloesungErfragen()

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main_window/Programm.h"
+#include "main_window/Programm.h"
 
-#include "ui/components/Designschrift.h"
-#include "ui/components/Geraeteraster.h"
-#include "ui/main_window/Unit1.h"
-#include "ui/secondary/Bilder.h"
-#include "ui/secondary/Unit2.h"
+#include "components/Designschrift.h"
+#include "components/Geraeteraster.h"
+#include "main_window/Unit1.h"
+#include "secondary/Bilder.h"
+#include "secondary/Unit2.h"
 
 #include <QApplication>
 
@@ -27,12 +27,12 @@ int Programmablauf()
 
     TForm1 Form1;
     // Declined the low resolution: end before any window is shown.
-    if (Form1.AufloesungAbgelehnt)
+    if (Form1.AufloesungWurdeAbgelehnt())
         return 0;
     Form1.show();
 
     TForm2 Form2(&Form1);
-    Form1.Form2 = &Form2;
+    Form1.setForm2(&Form2);
 
     return QApplication::exec();
 }

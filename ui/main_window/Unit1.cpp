@@ -1,15 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main_window/Unit1.h"
+#include "main_window/Unit1.h"
 
-#include "ui/components/Anzeigefeld.h"
-#include "ui/components/Bedienung.h"
-#include "ui/components/Designschrift.h"
-#include "ui/components/Fensterlage.h"
-#include "ui/main_window/Einstellungen.h"
-#include "ui/main_window/Meldung.h"
-#include "ui/secondary/Unit2.h"
+#include "components/Anzeigefeld.h"
+#include "components/BFSMonitor.h"
+#include "components/Bedienung.h"
+#include "components/Designschrift.h"
+#include "components/Einstellungen.h"
+#include "components/Fensterlage.h"
+#include "components/Meldung.h"
+#include "secondary/Unit2.h"
+#include "ui_Unit1.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -37,45 +39,37 @@ void Beschriften(QLabel *beschriftung, const QString &text)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
-    setupUi(this);
+    ui->setupUi(this);
     Designschrift::Anwenden(this);
     BFSMonitor1 = new TBFSMonitor(this);
-    // As the window description does; it only makes the monitor read again.
-    BFSMonitor1->setActualRes(u"1024x768 pixels"_s);
 
     FesterRahmen(this, Qt::Window);
-    Clientbereich->setFixedSize(Designflaeche);
+    ui->Clientbereich->setFixedSize(Designflaeche);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    AlsAnzeigeEinrichten(RichEdit1);
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    AlsAnzeigeEinrichten(ui->RichEdit1);
+    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
 
-    BFSLabelGradient2->setText(Einstellungen::Mitwirkende());
+    ui->BFSLabelGradient2->setText(Einstellungen::Mitwirkende());
     TitelAusrichten(Titelmitte);
-    for (QLabel *beschriftung : {Label1, Label2, Label4})
-        beschriftung->adjustSize();
+    for (const Quadrant &q : Quadranten())
+        q.beschriftung->adjustSize();
 
-    connect(SRColorButton1, &QAbstractButton::clicked, this, [this] { SRColorButton1Click(SRColorButton1); });
-    connect(Button1, &QAbstractButton::clicked, this, [this] { Button1Click(Button1); });
-    // The two handlers that draw: an exit confirmed meanwhile takes effect once they are done.
-    connect(Button2, &QAbstractButton::clicked, this, [this] {
-        Button2Click(Button2);
-        BestaetigtesEndeVollziehen();
-    });
-    connect(BitBtn1, &QAbstractButton::clicked, this, [this] {
-        BitBtn1Click(BitBtn1);
-        BestaetigtesEndeVollziehen();
-    });
+    connect(ui->SRColorButton1, &QAbstractButton::clicked, this, [this] { SRColorButton1Click(ui->SRColorButton1); });
+    connect(ui->Button1, &QAbstractButton::clicked, this, [this] { Button1Click(ui->Button1); });
+    connect(ui->Button2, &QAbstractButton::clicked, this, [this] { Button2Click(ui->Button2); });
+    connect(ui->BitBtn1, &QAbstractButton::clicked, this, [this] { BitBtn1Click(ui->BitBtn1); });
     // activated, not currentIndexChanged: only the user's own choices count.
-    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(ComboBox1); });
-    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(ComboBox2); });
-    connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(ComboBox3); });
+    connect(ui->ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(ui->ComboBox1); });
+    connect(ui->ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(ui->ComboBox2); });
+    connect(ui->ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(ui->ComboBox3); });
     MenuesEinrichten();
-    for (QWidget *control : std::initializer_list<QWidget *>{Button1, Button2, ComboBox1, ComboBox2, ComboBox3, BitBtn1})
+    for (QWidget *control : std::initializer_list<QWidget *>{ui->Button1, ui->Button2, ui->ComboBox1, ui->ComboBox2,
+                                                             ui->ComboBox3, ui->BitBtn1})
         control->installEventFilter(this);
-    for (QAbstractButton *knopf : std::initializer_list<QAbstractButton *>{Button1, Button2, BitBtn1})
+    for (QAbstractButton *knopf : std::initializer_list<QAbstractButton *>{ui->Button1, ui->Button2, ui->BitBtn1})
         SofortKlicken(knopf);
 
     FormCreate(this);
@@ -84,6 +78,18 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::setForm2(TForm2 *form2)
+{
+    Form2 = form2;
+}
+
+std::array<TForm1::Quadrant, 3> TForm1::Quadranten() const
+{
+    return {{{ui->ComboBox1, ui->Label2, u"(0;0)"_s, 0},
+             {ui->ComboBox3, ui->Label1, u"(0;1)"_s, 1},
+             {ui->ComboBox2, ui->Label4, u"(1;0)"_s, 2}}};
+}
 
 void TForm1::FormCreate(QObject *)
 {
@@ -112,16 +118,11 @@ void TForm1::Statuszuweisung()
 
 void TForm1::StatustextZeigen(int n)
 {
-    QTextDocument *dokument = RichEdit1->document();
+    // The window description gives the box its two paragraphs.
+    QTextDocument *dokument = ui->RichEdit1->document();
     QTextCursor cursor(dokument);
-    const QTextBlock zweiter = dokument->firstBlock().next();
-    if (zweiter.isValid()) {
-        cursor.setPosition(zweiter.position());
-        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    } else {
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertBlock();
-    }
+    cursor.setPosition(dokument->firstBlock().next().position());
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     cursor.insertText(Statustexte[std::size_t(n)]);
 }
 
@@ -151,11 +152,6 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    // While the overview window holds the main window disabled, it cannot be closed.
-    if (!isEnabled()) {
-        event->ignore();
-        return;
-    }
     CloseAction Action = CloseAction::Close;
     FormClose(this, Action);
     if (Action == CloseAction::None) {
@@ -172,12 +168,6 @@ void TForm1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TForm1::BestaetigtesEndeVollziehen()
-{
-    if (m_endeBestaetigt && !ZeichnetGerade())
-        close();
-}
-
 bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     // A control hidden while it has the focus gives it up, also when no other
@@ -192,26 +182,10 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
 
 void TForm1::changeEvent(QEvent *event)
 {
-    // The overview disables this window, and Qt takes the focus from a control
-    // that is disabled; it comes back to it with the window.
-    if (event->type() == QEvent::EnabledChange && isEnabled()) {
-        QWidget *vorher = m_fokusVorSperre;
-        m_fokusVorSperre = nullptr;
-        if (vorher && vorher != this && vorher->isVisible() && vorher->isEnabled())
-            vorher->setFocus(Qt::OtherFocusReason);
-        else
-            KeinControlFokussieren();
-    }
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        // A click on this window while the overview holds it disabled: the
-        // overview stays in front, and it is the one that takes the keys.
-        if (!isEnabled() && Form2 && Form2->isVisible())
-            Form2->activateWindow();
-        // Activated again with no control focused (a control that had it was
-        // disabled meanwhile), Qt would give the focus to the first one.
-        else if (!focusWidget())
-            KeinControlFokussieren();
-    }
+    // Activated again with no control focused (a control that had it was
+    // disabled meanwhile), Qt would give the focus to the first one.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget())
+        KeinControlFokussieren();
     QMainWindow::changeEvent(event);
 }
 
@@ -220,23 +194,13 @@ void TForm1::KeinControlFokussieren()
     setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::ModusFokussieren()
-{
-    // A mode begins with the first list of the tab order, so that typing
-    // picks an item at once; held back while the overview has the window disabled.
-    if (isEnabled())
-        ComboBox3->setFocus(Qt::OtherFocusReason);
-    else
-        m_fokusVorSperre = ComboBox3;
-}
-
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
     // A focused push button takes Enter itself; otherwise Enter presses OK.
     const bool eingabetaste = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (eingabetaste && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && BitBtn1->isVisible()
-        && BitBtn1->isEnabled()) {
-        BitBtn1->click();
+    if (eingabetaste && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && ui->BitBtn1->isVisible()
+        && ui->BitBtn1->isEnabled()) {
+        ui->BitBtn1->click();
         return;
     }
     QMainWindow::keyPressEvent(event);
@@ -244,7 +208,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 
 void TForm1::TitelAusrichten(int mitte)
 {
-    for (TBFSLabelGradient *titel : {BFSLabelGradient1, BFSLabelGradient2, BFSLabelGradient3}) {
+    for (TBFSLabelGradient *titel : {ui->BFSLabelGradient1, ui->BFSLabelGradient2, ui->BFSLabelGradient3}) {
         titel->resize(titel->sizeHint());
         titel->move(mitte - titel->width() / 2, titel->y());
     }
@@ -252,9 +216,8 @@ void TForm1::TitelAusrichten(int mitte)
 
 void TForm1::Umwandeln()
 {
-    Vorschrift[0] = engine::Symmetriecode(ComboBox1->currentIndex());
-    Vorschrift[2] = engine::Symmetriecode(ComboBox2->currentIndex());
-    Vorschrift[1] = engine::Symmetriecode(ComboBox3->currentIndex());
+    for (const Quadrant &q : Quadranten())
+        Vorschrift[q.eintrag] = engine::Symmetriecode(q.liste->currentIndex());
 }
 
 void TForm1::Maske()
@@ -268,23 +231,27 @@ void TForm1::Zeichnen()
     m_schritteSeitDienst = 0;
     m_letzterDienst = {};
     engine::Zeichnen(Vorschrift, Stufenzahl, Zeichenfarbe, Maskentabelle, *this);
-    PaintBox1->Auffrischen();
+    ui->PaintBox1->Auffrischen();
     --m_laufendeZeichnungen;
+    // Yes to the exit question came meanwhile: nothing more can happen in the
+    // window, and the program ends once the handler that drew has returned.
+    if (m_endeBestaetigt)
+        close();
 }
 
 void TForm1::AbdeckungVerbergen()
 {
-    if (SRGradient1->isHidden())
+    if (ui->SRGradient1->isHidden())
         return;
-    SRGradient1->hide();
+    ui->SRGradient1->hide();
     // The area the cover leaves shows the window's background, so a drawing
     // begins on an empty area.
-    PaintBox1->Leeren();
+    ui->PaintBox1->Leeren();
 }
 
 void TForm1::PixelSetzen(int spalte, int zeile, engine::Farbe farbe)
 {
-    PaintBox1->PixelSetzen(spalte, zeile, farbe);
+    ui->PaintBox1->PixelSetzen(spalte, zeile, farbe);
 }
 
 void TForm1::EreignisseVerarbeiten()
@@ -298,41 +265,42 @@ void TForm1::EreignisseVerarbeiten()
     const auto jetzt = std::chrono::steady_clock::now();
     if (jetzt - m_letzterDienst < std::chrono::milliseconds(1))
         return;
-    PaintBox1->Auffrischen();
+    ui->PaintBox1->Auffrischen();
     QCoreApplication::processEvents();
     m_letzterDienst = std::chrono::steady_clock::now();
 }
 
 void TForm1::SRColorButton1Click(QObject *)
 {
-    Button1->setVisible(true);
-    Button2->setVisible(true);
-    SRColorButton1->setVisible(false);
-    BFSLabelGradient1->setVisible(false);
-    BFSLabelGradient2->setVisible(false);
-    BFSLabelGradient3->setVisible(false);
+    ui->Button1->setVisible(true);
+    ui->Button2->setVisible(true);
+    ui->SRColorButton1->setVisible(false);
+    ui->BFSLabelGradient1->setVisible(false);
+    ui->BFSLabelGradient2->setVisible(false);
+    ui->BFSLabelGradient3->setVisible(false);
     StatustextZeigen(2);
 }
 
 void TForm1::Button1Click(QObject *)
 {
-    BitBtn1->setEnabled(false);
-    SRGradient1->setVisible(true);
+    ui->BitBtn1->setEnabled(false);
+    ui->SRGradient1->setVisible(true);
     ComputerModus = false;
-    Button1->setEnabled(false);
-    Button2->setEnabled(false);
+    ui->Button1->setEnabled(false);
+    ui->Button2->setEnabled(false);
     FelderLoeschen();
     BildungsvorschriftHin();
     StatustextZeigen(3);
-    ModusFokussieren();
+    // A mode begins with the first list of the tab order, so that typing picks an item at once.
+    ui->ComboBox3->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Button2Click(QObject *)
 {
-    BitBtn1->setEnabled(false);
+    ui->BitBtn1->setEnabled(false);
     ComputerModus = true;
-    Button1->setEnabled(false);
-    Button2->setEnabled(false);
+    ui->Button1->setEnabled(false);
+    ui->Button2->setEnabled(false);
     std::uniform_int_distribution<int> wurf(0, 7);
     for (std::size_t eintrag = 0; eintrag < 3; ++eintrag)
         Vorschrift[eintrag] = engine::Symmetriecode(wurf(m_zufall));
@@ -340,79 +308,77 @@ void TForm1::Button2Click(QObject *)
     FelderLoeschen();
     BildungsvorschriftHin();
     StatustextZeigen(5);
-    ModusFokussieren();
+    ui->ComboBox3->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::ListeGewaehlt(QComboBox *liste, QLabel *beschriftung)
+void TForm1::ListeGewaehlt(const Quadrant &quadrant)
 {
-    const QString text = liste->currentText();
-    Beschriften(beschriftung, text);
+    const QString text = quadrant.liste->currentText();
+    Beschriften(quadrant.beschriftung, text);
     Pruefen();
 }
 
 void TForm1::ComboBox1Change(QObject *)
 {
-    ListeGewaehlt(ComboBox1, Label2);
+    ListeGewaehlt(Quadranten()[0]);
 }
 
 void TForm1::ComboBox2Change(QObject *)
 {
-    ListeGewaehlt(ComboBox2, Label4);
+    ListeGewaehlt(Quadranten()[2]);
 }
 
 void TForm1::ComboBox3Change(QObject *)
 {
-    ListeGewaehlt(ComboBox3, Label1);
+    ListeGewaehlt(Quadranten()[1]);
 }
 
 void TForm1::Pruefen()
 {
-    const bool vollstaendig =
-        !ComboBox1->currentText().isEmpty() && !ComboBox2->currentText().isEmpty() && !ComboBox3->currentText().isEmpty();
+    const auto quadranten = Quadranten();
+    const bool vollstaendig = std::none_of(quadranten.begin(), quadranten.end(),
+                                           [](const Quadrant &q) { return q.liste->currentText().isEmpty(); });
     if (vollstaendig) {
-        BitBtn1->setEnabled(true);
+        ui->BitBtn1->setEnabled(true);
         StatustextZeigen(4);
     } else {
-        BitBtn1->setEnabled(false);
+        ui->BitBtn1->setEnabled(false);
         StatustextZeigen(ComputerModus ? 5 : 3);
     }
 }
 
 void TForm1::FelderLoeschen()
 {
-    Beschriften(Label1, u"(0;1)"_s);
-    Beschriften(Label2, u"(0;0)"_s);
-    Beschriften(Label4, u"(1;0)"_s);
+    const auto quadranten = Quadranten();
+    for (const Quadrant &q : quadranten)
+        Beschriften(q.beschriftung, q.neutral);
     // Set by the program, so no change handler runs.
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox2->setCurrentIndex(-1);
-    ComboBox3->setCurrentIndex(-1);
+    for (const Quadrant &q : quadranten)
+        q.liste->setCurrentIndex(-1);
 }
 
 void TForm1::BildungsvorschriftHin()
 {
-    Panel3->setVisible(true);
-    Panel4->setVisible(true);
-    Panel5->setVisible(true);
-    Panel6->setVisible(true);
-    BitBtn1->setVisible(true);
+    ui->Panel3->setVisible(true);
+    ui->Panel4->setVisible(true);
+    ui->Panel5->setVisible(true);
+    ui->Panel6->setVisible(true);
+    ui->BitBtn1->setVisible(true);
 }
 
 void TForm1::Zurueckumwandeln()
 {
-    const auto itemtext = [](engine::Symmetriecode code) { return QString::fromLatin1(engine::Symmetrietext(code)); };
-    Beschriften(Label1, itemtext(ComputerVorschrift[1]));
-    Beschriften(Label2, itemtext(ComputerVorschrift[0]));
-    Beschriften(Label4, itemtext(ComputerVorschrift[2]));
+    for (const Quadrant &q : Quadranten())
+        Beschriften(q.beschriftung, QString::fromLatin1(engine::Symmetrietext(ComputerVorschrift[q.eintrag])));
 }
 
 void TForm1::BitBtn1Click(QObject *)
 {
     if (EingabeBereit) {
-        ComboBox1->setEnabled(false);
-        ComboBox2->setEnabled(false);
-        ComboBox3->setEnabled(false);
-        BitBtn1->setEnabled(false);
+        ui->ComboBox1->setEnabled(false);
+        ui->ComboBox2->setEnabled(false);
+        ui->ComboBox3->setEnabled(false);
+        ui->BitBtn1->setEnabled(false);
         if (ComputerModus) {
             Zeichenfarbe = engine::Gelb;
             std::copy_n(Vorschrift.begin(), 3, ComputerVorschrift.begin());
@@ -420,24 +386,24 @@ void TForm1::BitBtn1Click(QObject *)
         Umwandeln();
         Zeichnen();
         Zeichenfarbe = engine::Schwarz;
-        BitBtn1->setEnabled(true);
+        ui->BitBtn1->setEnabled(true);
         EingabeBereit = false;
         VorschriftGezeigt = false;
         StatustextZeigen(ComputerModus ? 7 : 0);
     } else if (!ComputerModus || VorschriftGezeigt) {
-        Panel3->setVisible(false);
-        Panel4->setVisible(false);
-        Panel5->setVisible(false);
-        Panel6->setVisible(false);
-        ComboBox1->setEnabled(true);
-        ComboBox2->setEnabled(true);
-        ComboBox3->setEnabled(true);
-        BitBtn1->setVisible(false);
+        ui->Panel3->setVisible(false);
+        ui->Panel4->setVisible(false);
+        ui->Panel5->setVisible(false);
+        ui->Panel6->setVisible(false);
+        ui->ComboBox1->setEnabled(true);
+        ui->ComboBox2->setEnabled(true);
+        ui->ComboBox3->setEnabled(true);
+        ui->BitBtn1->setVisible(false);
         EingabeBereit = true;
         StatustextZeigen(2);
-        Button1->setEnabled(true);
-        Button2->setEnabled(true);
-        SRGradient1->setVisible(true);
+        ui->Button1->setEnabled(true);
+        ui->Button2->setEnabled(true);
+        ui->SRGradient1->setVisible(true);
     } else {
         VorschriftGezeigt = true;
         StatustextZeigen(8);

@@ -3,25 +3,31 @@
 
 #pragma once
 
-#include "engine/Zeichnen.h"
-#include "ui/components/BFSMonitor.h"
-#include "ui/components/bfsTAbout.h"
-#include "ui_Unit1.h"
+#include "Zeichnen.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <random>
 
+class QComboBox;
+class QLabel;
+class TBFSMonitor;
+class TBFSTAbout;
 class TForm2;
+
+namespace Ui {
+class TForm1;
+}
 
 // What the close handler decides for a close request.
 enum class CloseAction { None, Close };
 
 // The main window. It owns every control and the whole state of the program.
-class TForm1 : public QMainWindow, public Ui::TForm1, private engine::Zeichenziel
+class TForm1 : public QMainWindow, private engine::Zeichenziel
 {
     Q_OBJECT
 
@@ -29,12 +35,41 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
+    // The overview window, which the program entry creates after this one.
+    void setForm2(TForm2 *form2);
+
+    // The user declined the low resolution: the window is never to be shown.
+    bool AufloesungWurdeAbgelehnt() const { return AufloesungAbgelehnt; }
+    bool ZeichnetGerade() const { return m_laufendeZeichnungen > 0; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+    void changeEvent(QEvent *event) override;
+
+    // The program's state, shared by the handlers as the old units shared it.
+    // A test's fixture reads it, and seeds the generator to pick the computer's rule.
+    std::array<QString, 9> Statustexte;
+    bool EingabeBereit = false;
+    bool ComputerModus = false;
+    bool VorschriftGezeigt = false;
+    bool AufloesungAbgelehnt = false;
+    engine::Maskentabelle Maskentabelle{};
+    std::uint8_t Stufenzahl = 0;
+    engine::Vorschrift Vorschrift{};
+    std::array<engine::Symmetriecode, 3> ComputerVorschrift{};
+    engine::Farbe Zeichenfarbe = engine::Schwarz;
+    std::mt19937 m_zufall;
+    // How many drawings are on the stack; never more than one.
+    int m_laufendeZeichnungen = 0;
+
+private:
     // Start-up and shutdown
     void FormCreate(QObject *Sender);
     void Statuszuweisung();
     void FormClose(QObject *Sender, CloseAction &Action);
     void Beenden1Click(QObject *Sender);
-
     // Replaces the second paragraph of the status box, however it wraps.
     void StatustextZeigen(int n) override;
 
@@ -68,36 +103,17 @@ public:
     void KleinesLayout();
     void GeringeAufloesungErfragen();
 
-    bool ZeichnetGerade() const { return m_laufendeZeichnungen > 0; }
-
-    // The program's state, shared by the handlers as the old units shared it.
-    std::array<QString, 9> Statustexte;
-    bool EingabeBereit = false;
-    bool ComputerModus = false;
-    bool VorschriftGezeigt = false;
-    bool AufloesungAbgelehnt = false;
-    engine::Maskentabelle Maskentabelle{};
-    std::uint8_t Stufenzahl = 0;
-    engine::Vorschrift Vorschrift{};
-    std::array<engine::Symmetriecode, 3> ComputerVorschrift{};
-    engine::Farbe Zeichenfarbe = engine::Schwarz;
-
-    TBFSMonitor *BFSMonitor1 = nullptr;
-    TBFSTAbout *BFSTAbout1 = nullptr;
-    // The lists' context menu holds this one entry.
-    QAction *Hilfe1 = nullptr;
-    // The overview window, which the program entry creates after this one.
-    QPointer<TForm2> Form2;
-
-protected:
-    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    // The tests' one way to the private state: the random generator and the drawing depth.
-    friend struct TestZugang;
+    // A quadrant of the rule: its list, its label, the label's text while
+    // nothing is chosen, and the rule's entry it stands for.
+    struct Quadrant
+    {
+        QComboBox *liste;
+        QLabel *beschriftung;
+        QString neutral;
+        std::size_t eintrag;
+    };
+    // Entries 0, 1 and 2: the quadrants (0;0), (0;1) and (1;0).
+    std::array<Quadrant, 3> Quadranten() const;
 
     void AbdeckungVerbergen() override;
     void PixelSetzen(int spalte, int zeile, engine::Farbe farbe) override;
@@ -108,21 +124,19 @@ private:
     // The old platform's outer window sizes, turned into our client area.
     void setFensterBreite(int aussen);
     void setFensterHoehe(int aussen);
-    void ListeGewaehlt(QComboBox *liste, QLabel *beschriftung);
-    // Ends the program when an exit was confirmed during the drawing just done.
-    void BestaetigtesEndeVollziehen();
+    void ListeGewaehlt(const Quadrant &quadrant);
     // No control has the focus: the window itself holds it.
     void KeinControlFokussieren();
-    void ModusFokussieren();
 
-    // The generator behind the computer's rules; seeded once by FormCreate.
-    std::mt19937 m_zufall;
-    // How many drawings are on the stack; never more than one.
-    int m_laufendeZeichnungen = 0;
+    std::unique_ptr<Ui::TForm1> ui;
+    TBFSMonitor *BFSMonitor1 = nullptr;
+    TBFSTAbout *BFSTAbout1 = nullptr;
+    // The lists' context menu holds this one entry.
+    QAction *Hilfe1 = nullptr;
+    QPointer<TForm2> Form2;
+
     // Yes was answered while a drawing ran: the window closes once it is done.
     bool m_endeBestaetigt = false;
-    // Where the focus goes back to once the overview lets go of this window.
-    QPointer<QWidget> m_fokusVorSperre;
     int m_schritteSeitDienst = 0;
     std::chrono::steady_clock::time_point m_letzterDienst;
 };

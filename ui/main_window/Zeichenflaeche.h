@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "engine/Zeichnen.h"
+#include "Zeichnen.h"
 
 #include <QImage>
 #include <QRect>
@@ -24,8 +24,6 @@ public:
     void Auffrischen();
     // Back to the window's background.
     void Leeren();
-
-    const QImage &Bild() const { return m_bild; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

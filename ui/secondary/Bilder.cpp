@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/secondary/Bilder.h"
+#include "secondary/Bilder.h"
 
-#include "engine/Vorschrift.h"
+#include "Vorschrift.h"
 
 #include <QPainter>
 
@@ -16,6 +16,8 @@ const QColor Rot(255, 0, 0);
 
 constexpr int Seite = 99;
 constexpr int Mitte = 48;
+// Left edges of the eight figures, in the order of the codes.
+constexpr int FigurLinks[8] = {0, 124, 250, 374, 502, 626, 752, 876};
 
 enum class Quadrant { ObenLinks, ObenRechts, UntenLinks, UntenRechts };
 enum class Zeichen { Keines, Drehpfeil, Waagerechte, Senkrechte, SteigendeDiagonale, FallendeDiagonale };
@@ -125,7 +127,7 @@ QImage Uebersichtsbild()
     bild.fill(Weiss);
     QPainter p(&bild);
     for (int code = 0; code < 8; ++code) {
-        const int links = UebersichtFigurLinks[code];
+        const int links = FigurLinks[code];
         p.save();
         p.translate(links, 0);
         quadrat(p, Figuren[code]);

@@ -12,6 +12,3 @@ QImage Uebersichtsbild();
 // The about box's logo: 128 x 128, black where the column and the row counted
 // from the bottom share no bit, grey elsewhere. The Sierpinski triangle itself.
 QImage Logobild();
-
-// Left edges of the eight 99-pixel figures, in the order of the codes.
-inline constexpr int UebersichtFigurLinks[8] = {0, 124, 250, 374, 502, 626, 752, 876};

@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/secondary/Unit2.h"
+#include "secondary/Unit2.h"
 
-#include "ui/components/Anzeigefeld.h"
-#include "ui/components/Bedienung.h"
-#include "ui/components/Designschrift.h"
-#include "ui/components/Fensterlage.h"
-#include "ui/secondary/Bilder.h"
+#include "components/Anzeigefeld.h"
+#include "components/Bedienung.h"
+#include "components/Designschrift.h"
+#include "components/Fensterlage.h"
+#include "secondary/Bilder.h"
+#include "ui_Unit2.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -58,54 +58,46 @@ void DoppelpunkteAusrichten(QTextEdit *feld)
 
 } // namespace
 
-TForm2::TForm2(QWidget *Form1) : QDialog(nullptr), m_form1(Form1)
+TForm2::TForm2(QWidget *Form1) : QDialog(Form1), ui(std::make_unique<Ui::TForm2>())
 {
-    setupUi(this);
+    ui->setupUi(this);
+    setWindowModality(Qt::WindowModal);
     Designschrift::Anwenden(this);
     FesterRahmen(this, Qt::Dialog);
     // OK is no cancel button.
     EscapeOhneWirkung(this);
     setFixedSize(632, 249);
-    AlsAnzeigeEinrichten(RichEdit1);
+    AlsAnzeigeEinrichten(ui->RichEdit1);
     // The lines are laid out for a narrower face than the stand-in: keep each
     // on its own row and give the text the box's whole width.
-    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
-    RichEdit1->document()->setDocumentMargin(1);
-    DoppelpunkteAusrichten(RichEdit1);
-    Image1->setPixmap(QPixmap::fromImage(Uebersichtsbild()));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
+    ui->RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+    ui->RichEdit1->document()->setDocumentMargin(1);
+    DoppelpunkteAusrichten(ui->RichEdit1);
+    ui->Image1->setPixmap(QPixmap::fromImage(Uebersichtsbild()));
+    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(ui->BitBtn1); });
     // Centred the first time; afterwards it comes back where the user left it.
     AufDesktopZentrieren(this);
 }
 
+TForm2::~TForm2() = default;
+
 void TForm2::BitBtn1Click(QObject *)
 {
-    if (m_form1)
-        m_form1->setEnabled(true);
     close();
-}
-
-void TForm2::setVisible(bool visible)
-{
-    const bool geht = !visible && isVisible();
-    if (visible && m_form1) {
-        // Transient for the main window at the window system's level, so the
-        // window manager keeps it in front of the window it blocks, whatever
-        // the user clicks there.
-        m_form1->window()->winId();
-        winId();
-        windowHandle()->setTransientParent(m_form1->window()->windowHandle());
-    }
-    if (geht && m_form1)
-        m_form1->setEnabled(true);
-    QDialog::setVisible(visible);
-    if (geht && m_form1)
-        m_form1->activateWindow();
 }
 
 void TForm2::showEvent(QShowEvent *event)
 {
-    BitBtn1->setFocus();
+    ui->BitBtn1->setFocus();
     QDialog::showEvent(event);
+}
+
+void TForm2::hideEvent(QHideEvent *event)
+{
+    // However the window goes (OK, Enter, the close box), the activation
+    // returns to the main window.
+    if (!event->spontaneous() && parentWidget())
+        parentWidget()->activateWindow();
+    QDialog::hideEvent(event);
 }

@@ -3,32 +3,32 @@
 
 #pragma once
 
-#include "ui_Unit2.h"
-
 #include <QDialog>
-#include <QPointer>
+
+#include <memory>
+
+namespace Ui {
+class TForm2;
+}
 
 // The overview of the eight transformations. One instance lives hidden from
-// start-up to exit; opening and closing it only show and hide it. While it is
-// shown, the main window is disabled.
-class TForm2 : public QDialog, public Ui::TForm2
+// start-up to exit; opening and closing it only show and hide it. It is modal
+// for the main window: while it is shown, the main window takes no input, and
+// its drawing goes on beneath.
+class TForm2 : public QDialog
 {
     Q_OBJECT
 
 public:
-    // Form1 is the main window this one gives its input back to; it is not
-    // the parent, or disabling it would disable this window too.
     explicit TForm2(QWidget *Form1);
-
-    void BitBtn1Click(QObject *Sender);
-
-    // However the window goes (OK, Enter, the close box, reject()), the main
-    // window is enabled before it is hidden.
-    void setVisible(bool visible) override;
+    ~TForm2() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
-    QPointer<QWidget> m_form1;
+    void BitBtn1Click(QObject *Sender);
+
+    std::unique_ptr<Ui::TForm2> ui;
 };

@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The menu bar, the lists' context menu and the commands behind them.
-#include "ui/main_window/Unit1.h"
+#include "main_window/Unit1.h"
 
-#include "ui/components/Designschrift.h"
-#include "ui/main_window/Einstellungen.h"
-#include "ui/main_window/Meldung.h"
-#include "ui/secondary/Bilder.h"
-#include "ui/secondary/Unit2.h"
+#include "components/Designschrift.h"
+#include "components/Einstellungen.h"
+#include "components/Meldung.h"
+#include "components/bfsTAbout.h"
+#include "secondary/Bilder.h"
+#include "secondary/Unit2.h"
+#include "ui_Unit1.h"
 
 #include <QAction>
 
@@ -28,15 +30,15 @@ QFont schrift(const QString &familie, int pixel, bool fett = false)
 
 void TForm1::MenuesEinrichten()
 {
-    connect(Beenden1, &QAction::triggered, this, [this] { Beenden1Click(Beenden1); });
-    connect(bersichtberdieTransformationen1, &QAction::triggered, this,
-            [this] { bersichtberdieTransformationen1Click(bersichtberdieTransformationen1); });
-    connect(Info1, &QAction::triggered, this, [this] { Info1Click(Info1); });
+    connect(ui->Beenden1, &QAction::triggered, this, [this] { Beenden1Click(ui->Beenden1); });
+    connect(ui->bersichtberdieTransformationen1, &QAction::triggered, this,
+            [this] { bersichtberdieTransformationen1Click(ui->bersichtberdieTransformationen1); });
+    connect(ui->Info1, &QAction::triggered, this, [this] { Info1Click(ui->Info1); });
 
     // The lists' context menu: Qt builds it from the list's one action.
     Hilfe1 = new QAction(u"&Hilfe"_s, this);
     connect(Hilfe1, &QAction::triggered, this, [this] { Hilfe1Click(Hilfe1); });
-    for (QComboBox *liste : {ComboBox1, ComboBox2, ComboBox3}) {
+    for (QComboBox *liste : {ui->ComboBox1, ui->ComboBox2, ui->ComboBox3}) {
         liste->setContextMenuPolicy(Qt::ActionsContextMenu);
         liste->addAction(Hilfe1);
     }
@@ -71,13 +73,11 @@ void TForm1::Hilfe1Click(QObject *)
 
 void TForm1::bersichtberdieTransformationen1Click(QObject *)
 {
-    if (!Form2)
-        return;
-    m_fokusVorSperre = focusWidget();
+    // Modal for this window: while it is shown, this window takes no input,
+    // and none of its commands can be given.
     Form2->show();
     Form2->raise();
     Form2->activateWindow();
-    setEnabled(false);
 }
 
 void TForm1::Info1Click(QObject *)

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main_window/Meldung.h"
+#include "components/Meldung.h"
 
-#include "ui/components/Fensterlage.h"
+#include "components/Fensterlage.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
