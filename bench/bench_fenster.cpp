@@ -6,9 +6,13 @@
 // window goes without handling its events meanwhile. Beside it the same
 // drawing with Qt asked at every level step, as a literal port would.
 #include "components/Designschrift.h"
+#include "components/SRGrad.h"
 #include "main_window/Unit1.h"
+#include "main_window/Zeichenflaeche.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -47,30 +51,41 @@ Messung messen(F zeichnen)
     return m;
 }
 
-// The window's four operations, but with Qt asked at every level step and a
-// repaint requested for every pixel.
+template<typename T>
+T *kind(const QWidget *fenster, const char *name)
+{
+    return fenster->findChild<T *>(QLatin1StringView(name));
+}
+
+// The window's drawing operations, but with Qt asked at every level step and
+// a repaint requested for every pixel. The status line is left alone: it
+// changes once a drawing.
 class WoertlicheFlaeche final : public engine::Zeichenziel
 {
 public:
-    explicit WoertlicheFlaeche(TForm1 &fenster) : m_fenster(fenster) {}
+    explicit WoertlicheFlaeche(const TForm1 &fenster)
+        : m_abdeckung(kind<TSRGradient>(&fenster, "SRGradient1")), m_flaeche(kind<Zeichenflaeche>(&fenster, "PaintBox1"))
+    {
+    }
 
-    void StatustextZeigen(int n) override { m_fenster.StatustextZeigen(n); }
+    void StatustextZeigen(int) override {}
     void AbdeckungVerbergen() override
     {
-        if (!m_fenster.SRGradient1->isHidden()) {
-            m_fenster.SRGradient1->hide();
-            m_fenster.PaintBox1->Leeren();
+        if (!m_abdeckung->isHidden()) {
+            m_abdeckung->hide();
+            m_flaeche->Leeren();
         }
     }
     void PixelSetzen(int spalte, int zeile, engine::Farbe farbe) override
     {
-        m_fenster.PaintBox1->PixelSetzen(spalte, zeile, farbe);
-        m_fenster.PaintBox1->Auffrischen();
+        m_flaeche->PixelSetzen(spalte, zeile, farbe);
+        m_flaeche->Auffrischen();
     }
     void EreignisseVerarbeiten() override { QCoreApplication::processEvents(); }
 
 private:
-    TForm1 &m_fenster;
+    TSRGradient *m_abdeckung;
+    Zeichenflaeche *m_flaeche;
 };
 
 double median(std::vector<double> werte)
@@ -92,33 +107,39 @@ int main(int argc, char *argv[])
     TForm1 fenster;
     fenster.show();
     QCoreApplication::processEvents();
-    fenster.SRColorButton1->click();
+    kind<QAbstractButton>(&fenster, "SRColorButton1")->click();
+    auto *selbst = kind<QPushButton>(&fenster, "Button1");
+    auto *ok = kind<QPushButton>(&fenster, "BitBtn1");
+    // Entries 0, 1 and 2 of a rule, the quadrants (0;0), (0;1) and (1;0).
+    const std::array listen{kind<QComboBox>(&fenster, "ComboBox1"), kind<QComboBox>(&fenster, "ComboBox3"),
+                            kind<QComboBox>(&fenster, "ComboBox2")};
+    engine::Maskentabelle masken{};
+    engine::Maske(masken);
 
     const std::vector<engine::Vorschrift> regeln{{0, 0, 0, 0}, {1, 0, 0, 0}, {2, 5, 7, 0}, {3, 3, 3, 0},
                                                  {4, 6, 1, 0}, {5, 2, 4, 0}, {6, 7, 5, 0}, {7, 1, 6, 0}};
     std::vector<double> dauer, luecke, dauerWoertlich, lueckeWoertlich;
     std::printf("%-15s %12s %12s %16s %16s\n", "rule", "OK [ms]", "gap [ms]", "literal [ms]", "literal gap [ms]");
     for (const auto &regel : regeln) {
-        fenster.Button1->click();
-        fenster.ComboBox1->setCurrentIndex(regel[0]);
-        fenster.ComboBox3->setCurrentIndex(regel[1]);
-        fenster.ComboBox2->setCurrentIndex(regel[2]);
-        fenster.Pruefen();
-        const Messung ok = messen([&] { fenster.BitBtn1->click(); });
-        fenster.BitBtn1->click(); // back to the choice of mode, the area covered again
+        selbst->click();
+        for (std::size_t eintrag = 0; eintrag < 3; ++eintrag) {
+            listen[eintrag]->setCurrentIndex(regel[eintrag]);
+            emit listen[eintrag]->activated(regel[eintrag]);
+        }
+        const Messung gedrueckt = messen([&] { ok->click(); });
+        ok->click(); // back to the choice of mode, the area covered again
 
         WoertlicheFlaeche woertlich(fenster);
-        const Messung literal = messen([&] {
-            engine::Zeichnen(regel, fenster.Stufenzahl, engine::Schwarz, fenster.Maskentabelle, woertlich);
-        });
-        fenster.SRGradient1->show();
+        // The 512-pixel grid of the 800 x 600 screen.
+        const Messung literal = messen([&] { engine::Zeichnen(regel, 9, engine::Schwarz, masken, woertlich); });
+        kind<QWidget>(&fenster, "SRGradient1")->show();
 
-        dauer.push_back(ok.dauerMs);
-        luecke.push_back(ok.groessteLueckeMs);
+        dauer.push_back(gedrueckt.dauerMs);
+        luecke.push_back(gedrueckt.groessteLueckeMs);
         dauerWoertlich.push_back(literal.dauerMs);
         lueckeWoertlich.push_back(literal.groessteLueckeMs);
-        std::printf("%-15s %12.1f %12.1f %16.1f %16.1f\n", engine::Schreibweise(regel).c_str(), ok.dauerMs,
-                    ok.groessteLueckeMs, literal.dauerMs, literal.groessteLueckeMs);
+        std::printf("%-15s %12.1f %12.1f %16.1f %16.1f\n", engine::Schreibweise(regel).c_str(), gedrueckt.dauerMs,
+                    gedrueckt.groessteLueckeMs, literal.dauerMs, literal.groessteLueckeMs);
     }
     std::printf("%-15s %12.1f %12.1f %16.1f %16.1f\n", "median", median(dauer), median(luecke),
                 median(dauerWoertlich), median(lueckeWoertlich));

@@ -5,23 +5,46 @@
 
 // What the window tests share: answering message boxes and reading pixels.
 
+#include "components/BFSMonitor.h"
 #include "components/Designschrift.h"
+#include "components/SRColBtn.h"
+#include "components/SRGrad.h"
+#include "components/bfsLabelGrad.h"
 #include "main_window/Unit1.h"
+#include "main_window/Zeichenflaeche.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTimer>
+#include <private/qguiapplication_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <array>
 #include <deque>
 #include <functional>
 #include <optional>
+
+// A child of a window found by its name; there must be one.
+template<typename T>
+T *kind(const QWidget *fenster, const char *name)
+{
+    T *gefunden = fenster->findChild<T *>(QLatin1StringView(name));
+    if (!gefunden)
+        qFatal("%s has no %s", qPrintable(fenster->objectName()), name);
+    return gefunden;
+}
 
 // The window tests' base. The windows rely on the program entry's start-up
 // step, which QtTest runs here before the application is made.
@@ -31,12 +54,108 @@ public:
     static void initMain() { Designschrift::ErsatzschriftenEinrichten(); }
 };
 
-// The window's private state that tests set and read.
-struct TestZugang
-{
-    static std::mt19937 &zufall(TForm1 &f) { return f.m_zufall; }
-    static int zeichnungstiefe(const TForm1 &f) { return f.m_laufendeZeichnungen; }
+// The texts the user reads in the status line, as they must read, index 0 to 8.
+inline const std::array<QString, 9> Statustexte{
+    QStringLiteral("Klicken Sie auf \"OK\" um zum Programm-Anfang zu gelangen."),
+    QStringLiteral("Klicken Sie auf \"Programm starten\" um das Programm auszuführen."),
+    QStringLiteral("Wählen Sie eine Programm-Option."),
+    QStringLiteral("Geben Sie mit Hilfe der Listenelemente rechts eine Bildungsvorschrift ein."),
+    QStringLiteral("Bestätigen Sie die gewählte Bildungsvorschrift mit \"OK\"."),
+    QStringLiteral("Geben Sie mit Hilfe der Listenelemente rechts die vermutete Bildungsvorschrift ein."),
+    QStringLiteral("Bitte warten - der Computer berechnet das Fraktal"),
+    QStringLiteral("Bestätigen Sie mit \"OK\" die Anzeige der Bildungsvoroschrift des Computers."),
+    QStringLiteral("In den schwarzen Quadraten wird nun die Bildungsvorschrift des gegebenen Fraktals angegeben."),
 };
+
+// The left edges of the eight figures in the overview's picture, in the order of the codes.
+inline constexpr std::array<int, 8> UebersichtLinks{0, 124, 250, 374, 502, 626, 752, 876};
+
+// The main window as the tests drive it: its controls and menus found by
+// their names, as a user's tools find them, and its state read and its
+// generator seeded through what the window keeps for a subclass.
+class Testfenster : public TForm1
+{
+public:
+    using TForm1::TForm1;
+
+    using TForm1::AufloesungAbgelehnt;
+    using TForm1::ComputerModus;
+    using TForm1::ComputerVorschrift;
+    using TForm1::EingabeBereit;
+    using TForm1::Stufenzahl;
+    using TForm1::Vorschrift;
+    using TForm1::VorschriftGezeigt;
+    using TForm1::Maskentabelle;
+    using TForm1::Zeichenfarbe;
+    using TForm1::StatustextZeigen;
+    using TForm1::Zeichnen;
+
+    // The computer's next rule comes from this seed.
+    void zufallSaeen(std::mt19937::result_type saat) { m_zufall.seed(saat); }
+    int zeichnungstiefe() const { return m_laufendeZeichnungen; }
+    // Takes input: neither disabled nor blocked by a modal window.
+    bool bedienbar() const
+    {
+        return isEnabled() && !QGuiApplicationPrivate::instance()->isWindowBlocked(windowHandle());
+    }
+
+private:
+    // Below the menu bar only: the overview and the about box are children too.
+    template<typename T>
+    T *steuerelement(const char *name) const
+    {
+        return kind<T>(centralWidget(), name);
+    }
+    template<typename T>
+    T *menue(const char *name) const
+    {
+        return kind<T>(this, name);
+    }
+
+public:
+    Zeichenflaeche *const PaintBox1 = steuerelement<Zeichenflaeche>("PaintBox1");
+    TSRGradient *const SRGradient1 = steuerelement<TSRGradient>("SRGradient1");
+    TBFSLabelGradient *const BFSLabelGradient1 = steuerelement<TBFSLabelGradient>("BFSLabelGradient1");
+    TBFSLabelGradient *const BFSLabelGradient2 = steuerelement<TBFSLabelGradient>("BFSLabelGradient2");
+    TBFSLabelGradient *const BFSLabelGradient3 = steuerelement<TBFSLabelGradient>("BFSLabelGradient3");
+    TSRColorButton *const SRColorButton1 = steuerelement<TSRColorButton>("SRColorButton1");
+    QFrame *const Panel1 = steuerelement<QFrame>("Panel1");
+    QPushButton *const Button1 = steuerelement<QPushButton>("Button1");
+    QPushButton *const Button2 = steuerelement<QPushButton>("Button2");
+    QFrame *const Panel3 = steuerelement<QFrame>("Panel3");
+    QLabel *const Label1 = steuerelement<QLabel>("Label1");
+    QComboBox *const ComboBox3 = steuerelement<QComboBox>("ComboBox3");
+    QFrame *const Panel4 = steuerelement<QFrame>("Panel4");
+    QFrame *const Panel5 = steuerelement<QFrame>("Panel5");
+    QLabel *const Label2 = steuerelement<QLabel>("Label2");
+    QComboBox *const ComboBox1 = steuerelement<QComboBox>("ComboBox1");
+    QFrame *const Panel6 = steuerelement<QFrame>("Panel6");
+    QLabel *const Label4 = steuerelement<QLabel>("Label4");
+    QComboBox *const ComboBox2 = steuerelement<QComboBox>("ComboBox2");
+    QPushButton *const BitBtn1 = steuerelement<QPushButton>("BitBtn1");
+    QFrame *const Panel2 = steuerelement<QFrame>("Panel2");
+    QTextEdit *const RichEdit1 = steuerelement<QTextEdit>("RichEdit1");
+    QMenuBar *const MainMenu1 = menue<QMenuBar>("MainMenu1");
+    QMenu *const Datei1 = menue<QMenu>("Datei1");
+    QMenu *const Hilfe2 = menue<QMenu>("Hilfe2");
+    QAction *const Beenden1 = menue<QAction>("Beenden1");
+    QAction *const bersichtberdieTransformationen1 = menue<QAction>("bersichtberdieTransformationen1");
+    QAction *const Info1 = menue<QAction>("Info1");
+};
+
+// The three quadrants in the order of the rule's entries: (0;0), (0;1), (1;0),
+// with their lists, their labels and the labels' texts while nothing is chosen.
+struct Testquadrant
+{
+    QComboBox *const Testfenster::*liste;
+    QLabel *const Testfenster::*beschriftung;
+    QString neutral;
+};
+inline const std::array<Testquadrant, 3> Quadranten{{
+    {&Testfenster::ComboBox1, &Testfenster::Label2, QStringLiteral("(0;0)")},
+    {&Testfenster::ComboBox3, &Testfenster::Label1, QStringLiteral("(0;1)")},
+    {&Testfenster::ComboBox2, &Testfenster::Label4, QStringLiteral("(1;0)")},
+}};
 
 // Calls handle once for each modal window or popup (a menu, a list's popup)
 // that is shown, while it is open, so a test can look at it and close it.
@@ -79,7 +198,7 @@ private:
 class Antworten : public QObject
 {
 public:
-    explicit Antworten(std::initializer_list<QMessageBox::StandardButton> antworten, TForm1 *fenster = nullptr)
+    explicit Antworten(std::initializer_list<QMessageBox::StandardButton> antworten, Testfenster *fenster = nullptr)
         : m_offen(antworten), m_fenster(fenster), m_modal([this](QWidget *offen) { beantworten(offen); })
     {
     }
@@ -118,7 +237,7 @@ private:
     }
 
     std::deque<QMessageBox::StandardButton> m_offen;
-    TForm1 *m_fenster;
+    Testfenster *m_fenster;
     std::vector<Frage> m_fragen;
     BeiModal m_modal;
 };
@@ -140,7 +259,7 @@ inline long anzahl(const QImage &bild, QRgb gesucht)
 }
 
 // The drawing area as it is on the screen.
-inline QImage sichtbareFlaeche(TForm1 &fenster)
+inline QImage sichtbareFlaeche(Testfenster &fenster)
 {
     // In logical pixels, also on a scaled screen.
     const QImage bild = fenster.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -148,7 +267,7 @@ inline QImage sichtbareFlaeche(TForm1 &fenster)
 }
 
 // The text of the status box's second paragraph.
-inline QString statuszeile(const TForm1 &fenster)
+inline QString statuszeile(const Testfenster &fenster)
 {
     return fenster.RichEdit1->document()->findBlockByNumber(1).text();
 }
@@ -226,7 +345,7 @@ inline QImage figur(const engine::Vorschrift &vorschrift, std::uint8_t stufenzah
 
 // The drawing area as it must look: the figure of schwarz in black, that of
 // gelb in yellow over it, the window's background elsewhere.
-inline QImage sollbild(const TForm1 &f, const engine::Vorschrift &schwarz,
+inline QImage sollbild(const Testfenster &f, const engine::Vorschrift &schwarz,
                        const std::optional<engine::Vorschrift> &gelb = std::nullopt)
 {
     QImage bild = figur(schwarz, f.Stufenzahl);
@@ -272,7 +391,7 @@ inline void waehle(QComboBox *liste, int index)
 }
 
 // The three lists set to a rule, entries 0, 1, 2 in (0;0), (0;1), (1;0).
-inline void eintragen(TForm1 &f, const engine::Vorschrift &vorschrift)
+inline void eintragen(Testfenster &f, const engine::Vorschrift &vorschrift)
 {
     waehle(f.ComboBox1, vorschrift[0]);
     waehle(f.ComboBox3, vorschrift[1]);
@@ -280,7 +399,7 @@ inline void eintragen(TForm1 &f, const engine::Vorschrift &vorschrift)
 }
 
 // Drives a fresh window into one of the seven states through its controls.
-inline void geheZu(TForm1 &f, const QString &zustand, const engine::Vorschrift &eigene,
+inline void geheZu(Testfenster &f, const QString &zustand, const engine::Vorschrift &eigene,
                    const engine::Vorschrift &computer, const engine::Vorschrift &vermutung)
 {
     using namespace Qt::Literals::StringLiterals;
@@ -297,7 +416,7 @@ inline void geheZu(TForm1 &f, const QString &zustand, const engine::Vorschrift &
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
         return;
     }
-    TestZugang::zufall(f).seed(saatFuer(computer));
+    f.zufallSaeen(saatFuer(computer));
     QTest::mouseClick(f.Button2, Qt::LeftButton);
     if (zustand == u"Guess entry"_s)
         return;
@@ -316,6 +435,12 @@ inline void geheZu(TForm1 &f, const QString &zustand, const engine::Vorschrift &
         return false;
     fenster->activateWindow();
     return QTest::qWaitForWindowActive(fenster);
+}
+
+// A click as the window system delivers it, which a modal window blocks.
+inline void fenstersystemKlick(QWidget *ziel)
+{
+    QTest::mouseClick(ziel->window()->windowHandle(), Qt::LeftButton, {}, ziel->mapTo(ziel->window(), QPoint(5, 5)));
 }
 
 // What the platform does when the window manager asks a window to close

@@ -73,7 +73,7 @@ private:
     void rateVorgeben(const engine::Vorschrift &computer);
     void eintragen(const engine::Vorschrift &vorschrift);
 
-    std::unique_ptr<TForm1> m_fenster;
+    std::unique_ptr<Testfenster> m_fenster;
 };
 
 void TestAblauf::initTestCase()
@@ -83,7 +83,7 @@ void TestAblauf::initTestCase()
 
 void TestAblauf::init()
 {
-    m_fenster = std::make_unique<TForm1>();
+    m_fenster = std::make_unique<Testfenster>();
     QVERIFY(zeigenUndAktivieren(m_fenster.get()));
 }
 
@@ -99,7 +99,7 @@ void TestAblauf::eintragen(const engine::Vorschrift &vorschrift)
 
 void TestAblauf::rateVorgeben(const engine::Vorschrift &computer)
 {
-    TestZugang::zufall(*m_fenster).seed(saatFuer(computer));
+    m_fenster->zufallSaeen(saatFuer(computer));
 }
 
 void TestAblauf::gehe(const QString &zustand)
@@ -120,7 +120,7 @@ void TestAblauf::eachStateShowsWhatItsTableRowSays()
     QFETCH(Zustand, z);
     const QString name = QString::fromLatin1(z.name);
     gehe(name);
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
 
     QCOMPARE(f.EingabeBereit, z.eingabeBereit);
     if (z.computerModus)
@@ -163,7 +163,7 @@ void TestAblauf::eachStateShowsWhatItsTableRowSays()
         QCOMPARE(beschriftungen[eintrag]->text(), erwartet);
         QVERIFY(beschriftungen[eintrag]->width() >= beschriftungen[eintrag]->sizeHint().width());
     }
-    QCOMPARE(statuszeile(f), f.Statustexte[std::size_t(z.status)]);
+    QCOMPARE(statuszeile(f), Statustexte[std::size_t(z.status)]);
 }
 
 void TestAblauf::okNeedsAllThreeListsAndStaysOnOnceComplete_data()
@@ -178,32 +178,32 @@ void TestAblauf::okNeedsAllThreeListsAndStaysOnOnceComplete()
 {
     QFETCH(bool, computer);
     QFETCH(int, unvollstaendig);
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     gehe(computer ? u"Guess entry"_s : u"Own rule entry"_s);
 
     waehle(f.ComboBox2, 4);
     waehle(f.ComboBox3, 0);
     QVERIFY(!f.BitBtn1->isEnabled());
-    QCOMPARE(statuszeile(f), f.Statustexte[std::size_t(unvollstaendig)]);
+    QCOMPARE(statuszeile(f), Statustexte[std::size_t(unvollstaendig)]);
     QCOMPARE(f.Label4->text(), u"H"_s);
     QCOMPARE(f.Label1->text(), u"I"_s);
 
     waehle(f.ComboBox1, 7);
     QVERIFY(f.BitBtn1->isEnabled());
-    QCOMPARE(statuszeile(f), f.Statustexte[4]);
+    QCOMPARE(statuszeile(f), Statustexte[4]);
     waehle(f.ComboBox1, 2);
     QVERIFY(f.BitBtn1->isEnabled());
-    QCOMPARE(statuszeile(f), f.Statustexte[4]);
+    QCOMPARE(statuszeile(f), Statustexte[4]);
     QCOMPARE(f.Label2->text(), u"R180"_s);
 }
 
 // Each mode starts with neutral labels and empty lists, whatever came before.
 void TestAblauf::gamesInEitherOrderEachBehaveAsAFirstGame()
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     gehe(u"Computer rule shown"_s);
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-    QCOMPARE(statuszeile(f), f.Statustexte[2]);
+    QCOMPARE(statuszeile(f), Statustexte[2]);
     QVERIFY(f.SRGradient1->isVisible());
 
     QTest::mouseClick(f.Button1, Qt::LeftButton);
@@ -217,7 +217,7 @@ void TestAblauf::gamesInEitherOrderEachBehaveAsAFirstGame()
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
     QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 19683L);
     QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(255, 255, 0)), 0L);
-    QCOMPARE(statuszeile(f), f.Statustexte[0]);
+    QCOMPARE(statuszeile(f), Statustexte[0]);
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
 
     rateVorgeben({7, 7, 7, 0});
@@ -230,14 +230,14 @@ void TestAblauf::gamesInEitherOrderEachBehaveAsAFirstGame()
     eintragen({7, 7, 7, 0});
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
     QVERIFY(!f.VorschriftGezeigt);
-    QCOMPARE(statuszeile(f), f.Statustexte[7]);
+    QCOMPARE(statuszeile(f), Statustexte[7]);
     QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 0L);
 }
 
 // The program compares pixels, never codes.
 void TestAblauf::aGuessWithTheSamePixelsLeavesNoBlackAndTheRevealShowsOtherCodes()
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     gehe(u"Option choice"_s);
     rateVorgeben({0, 0, 0, 0});
     QTest::mouseClick(f.Button2, Qt::LeftButton);
@@ -249,12 +249,12 @@ void TestAblauf::aGuessWithTheSamePixelsLeavesNoBlackAndTheRevealShowsOtherCodes
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
     QCOMPARE(f.Label2->text(), u"I"_s);
     QCOMPARE(f.ComboBox1->currentText(), u"D+"_s);
-    QCOMPARE(statuszeile(f), f.Statustexte[8]);
+    QCOMPARE(statuszeile(f), Statustexte[8]);
 }
 
 void TestAblauf::aGuessLeavesBlackExactlyWhereTheComputersFigureHasMore()
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     gehe(u"Option choice"_s);
     rateVorgeben({1, 0, 0, 0}); // R90/I/I
     QTest::mouseClick(f.Button2, Qt::LeftButton);
@@ -268,15 +268,15 @@ void TestAblauf::aGuessLeavesBlackExactlyWhereTheComputersFigureHasMore()
 
 void TestAblauf::okAfterAnOwnFigureReturnsWithoutDrawing()
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     gehe(u"Own fractal drawn"_s);
-    const QImage figurVorher = f.PaintBox1->Bild();
+    const QImage figurVorher = sichtbareFlaeche(f);
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-    QCOMPARE(statuszeile(f), f.Statustexte[2]);
+    QCOMPARE(statuszeile(f), Statustexte[2]);
     QVERIFY(f.SRGradient1->isVisible());
     QVERIFY(!f.BitBtn1->isVisible() && f.BitBtn1->isEnabled());
     // The figure stays under the cover until the next drawing.
-    QCOMPARE(f.PaintBox1->Bild(), figurVorher);
+    QCOMPARE(sichtbareFlaeche(f), figurVorher);
     QVERIFY(f.EingabeBereit);
 }
 
@@ -292,7 +292,7 @@ void TestAblauf::controlsOfTheSequenceAreOutOfReachDuringDrawings_data()
 void TestAblauf::controlsOfTheSequenceAreOutOfReachDuringDrawings()
 {
     QFETCH(bool, computer);
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     gehe(computer ? u"Option choice"_s : u"Own rule entry"_s);
     if (!computer)
         eintragen(Eigene);
@@ -303,7 +303,7 @@ void TestAblauf::controlsOfTheSequenceAreOutOfReachDuringDrawings()
         if (!f.ZeichnetGerade())
             return;
         ++versuche;
-        QCOMPARE(statuszeile(f), f.Statustexte[6]);
+        QCOMPARE(statuszeile(f), Statustexte[6]);
         QVERIFY(!f.Button1->isEnabled() && !f.Button2->isEnabled() && !f.BitBtn1->isEnabled());
         if (computer)
             QVERIFY(!f.BitBtn1->isVisible() && !f.Panel3->isVisible());
@@ -323,13 +323,13 @@ void TestAblauf::controlsOfTheSequenceAreOutOfReachDuringDrawings()
 
     QVERIFY(versuche > 0);
     QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 19683L);
-    QCOMPARE(statuszeile(f), f.Statustexte[computer ? 5 : 0]);
+    QCOMPARE(statuszeile(f), Statustexte[computer ? 5 : 0]);
     QVERIFY(computer ? f.EingabeBereit : !f.EingabeBereit);
 }
 
 void TestAblauf::acceleratorsActOnlyWhileTheirButtonIsShownAndEnabled()
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     QSignalSpy start(f.SRColorButton1, &QAbstractButton::clicked);
     QSignalSpy selbst(f.Button1, &QAbstractButton::clicked);
     QSignalSpy lassen(f.Button2, &QAbstractButton::clicked);
@@ -341,7 +341,7 @@ void TestAblauf::acceleratorsActOnlyWhileTheirButtonIsShownAndEnabled()
     QCOMPARE(selbst.count() + lassen.count() + ok.count(), 0);
     QTest::keyClick(&f, Qt::Key_P);
     QTRY_COMPARE(start.count(), 1);
-    QCOMPARE(statuszeile(f), f.Statustexte[2]);
+    QCOMPARE(statuszeile(f), Statustexte[2]);
 
     // The start button is gone for good.
     QTest::keyClick(&f, Qt::Key_P, Qt::AltModifier);
@@ -351,7 +351,7 @@ void TestAblauf::acceleratorsActOnlyWhileTheirButtonIsShownAndEnabled()
 
     QTest::keyClick(&f, Qt::Key_S, Qt::AltModifier);
     QTRY_COMPARE(selbst.count(), 1);
-    QCOMPARE(statuszeile(f), f.Statustexte[3]);
+    QCOMPARE(statuszeile(f), Statustexte[3]);
     // Both mode buttons are disabled now, and OK too until the rule is complete.
     for (auto taste : {Qt::Key_S, Qt::Key_L, Qt::Key_O, Qt::Key_P})
         QTest::keyClick(&f, taste, Qt::AltModifier);
@@ -360,13 +360,13 @@ void TestAblauf::acceleratorsActOnlyWhileTheirButtonIsShownAndEnabled()
     eintragen(Eigene);
     QTest::keyClick(&f, Qt::Key_O, Qt::AltModifier);
     QTRY_COMPARE(ok.count(), 1);
-    QCOMPARE(statuszeile(f), f.Statustexte[0]);
+    QCOMPARE(statuszeile(f), Statustexte[0]);
     QCOMPARE(start.count(), 1);
 }
 
 void TestAblauf::tabWalksTheShownAndEnabledControlsInOrder()
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     const auto gang = [&f](int schritte) {
         QStringList namen;
         for (int i = 0; i < schritte; ++i) {
@@ -387,36 +387,36 @@ void TestAblauf::tabWalksTheShownAndEnabledControlsInOrder()
 
 void TestAblauf::enterPressesOkUnlessAPushButtonHasTheFocus()
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     gehe(u"Option choice"_s);
     // Option choice: OK is hidden, and Enter on a focused mode button presses it.
     f.Button2->setFocus();
     rateVorgeben(Computer);
     QTest::keyClick(f.Button2, Qt::Key_Return);
     QVERIFY(f.ComputerModus);
-    QCOMPARE(statuszeile(f), f.Statustexte[5]);
+    QCOMPARE(statuszeile(f), Statustexte[5]);
 
     // A list has the focus: Enter presses OK once it is enabled.
     f.ComboBox1->setFocus();
     QTest::keyClick(f.ComboBox1, Qt::Key_Return);
-    QCOMPARE(statuszeile(f), f.Statustexte[5]);
+    QCOMPARE(statuszeile(f), Statustexte[5]);
     eintragen(Vermutung);
     f.ComboBox2->setFocus();
     QTest::keyClick(f.ComboBox2, Qt::Key_Return);
-    QCOMPARE(statuszeile(f), f.Statustexte[7]);
+    QCOMPARE(statuszeile(f), Statustexte[7]);
     QTest::keyClick(f.ComboBox2, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(statuszeile(f), f.Statustexte[8]);
+    QCOMPARE(statuszeile(f), Statustexte[8]);
     // OK has the focus itself.
     f.BitBtn1->setFocus();
     QTest::keyClick(f.BitBtn1, Qt::Key_Return);
-    QCOMPARE(statuszeile(f), f.Statustexte[2]);
+    QCOMPARE(statuszeile(f), Statustexte[2]);
     QTest::keyClick(&f, Qt::Key_Return);
-    QCOMPARE(statuszeile(f), f.Statustexte[2]);
+    QCOMPARE(statuszeile(f), Statustexte[2]);
 }
 
 void TestAblauf::aListChoosesByKeyboard()
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     gehe(u"Own rule entry"_s);
     f.ComboBox3->setFocus();
     QTest::keyClick(f.ComboBox3, Qt::Key_Down);
@@ -434,25 +434,25 @@ void TestAblauf::aListChoosesByKeyboard()
     QTRY_VERIFY(!f.ComboBox1->view()->isVisible());
     QCOMPARE(f.Label2->text(), f.ComboBox1->currentText());
     QVERIFY(!f.ComboBox1->currentText().isEmpty());
-    QCOMPARE(statuszeile(f), f.Statustexte[3]);
+    QCOMPARE(statuszeile(f), Statustexte[3]);
 }
 
 // OK, hidden by the return while it has the focus, must not take the next
 // Enter: that would draw again from the option choice.
 void TestAblauf::aHiddenControlKeepsNoFocus()
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     gehe(u"Own fractal drawn"_s);
     f.BitBtn1->setFocus();
     QTest::keyClick(f.BitBtn1, Qt::Key_Return);
-    QCOMPARE(statuszeile(f), f.Statustexte[2]);
+    QCOMPARE(statuszeile(f), Statustexte[2]);
     QVERIFY(!f.BitBtn1->isVisible());
     QWidget *fokus = QApplication::focusWidget();
     QVERIFY(!fokus || fokus->isVisible());
 
     QTest::keyClick(fokus ? fokus : &f, Qt::Key_Return);
     QTest::keyClick(fokus ? fokus : &f, Qt::Key_Down);
-    QCOMPARE(statuszeile(f), f.Statustexte[2]);
+    QCOMPARE(statuszeile(f), Statustexte[2]);
     QVERIFY(f.EingabeBereit && f.SRGradient1->isVisible());
 }
 
@@ -460,20 +460,20 @@ void TestAblauf::aHiddenControlKeepsNoFocus()
 // clicks a moment later on the button the second press has hidden.
 void TestAblauf::anAcceleratorClicksAtOnceAndNeverLater()
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     gehe(u"Own rule entry"_s);
     eintragen(Eigene);
     QSignalSpy klicks(f.BitBtn1, &QAbstractButton::clicked);
     QTest::keyClick(&f, Qt::Key_O, Qt::AltModifier);
     QCOMPARE(klicks.count(), 1);
-    QCOMPARE(statuszeile(f), f.Statustexte[0]);
+    QCOMPARE(statuszeile(f), Statustexte[0]);
     QTest::keyClick(&f, Qt::Key_Return);
-    QCOMPARE(statuszeile(f), f.Statustexte[2]);
+    QCOMPARE(statuszeile(f), Statustexte[2]);
     // Qt's animated click would come 100 ms after the press: wait well past it.
     const auto bisEinVerspaeteterKlickGekommenWaere = [] { QTest::qWait(250); };
     bisEinVerspaeteterKlickGekommenWaere();
     QCOMPARE(klicks.count(), 2);
-    QCOMPARE(statuszeile(f), f.Statustexte[2]);
+    QCOMPARE(statuszeile(f), Statustexte[2]);
     QVERIFY(f.EingabeBereit && !f.ZeichnetGerade());
 }
 
@@ -488,7 +488,7 @@ void TestAblauf::aModeBeginsWithTheFocusOnTheFirstList_data()
 void TestAblauf::aModeBeginsWithTheFocusOnTheFirstList()
 {
     QFETCH(QString, weg);
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     gehe(u"Option choice"_s);
     rateVorgeben(Computer);
     if (weg.startsWith(u"click"_s))
@@ -529,9 +529,9 @@ void TestAblauf::theFocusComesBackToWhereItWasAfterAWindowCloses()
     QFETCH(QString, lage);
     QFETCH(QString, fokus);
     QFETCH(QString, fenster);
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     TForm2 uebersicht(&f);
-    f.Form2 = &uebersicht;
+    f.setForm2(&uebersicht);
     gehe(lage);
     // No control focused: the window itself may hold the focus, or nothing.
     const auto gefunden = [&f] { return QApplication::focusWidget() == &f ? nullptr : QApplication::focusWidget(); };
@@ -548,7 +548,7 @@ void TestAblauf::theFocusComesBackToWhereItWasAfterAWindowCloses()
         if (auto *box = qobject_cast<QMessageBox *>(offen))
             box->button(box->button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok)->click();
         else if (auto *info = qobject_cast<TbfsCxAbout *>(offen))
-            info->BtClose->click();
+            kind<QPushButton>(info, "BtClose")->click();
         geschlossen = true;
     });
     if (fenster == u"exit question, No"_s) {
@@ -559,12 +559,12 @@ void TestAblauf::theFocusComesBackToWhereItWasAfterAWindowCloses()
         rechtsklick(f.ComboBox3);
     } else {
         f.bersichtberdieTransformationen1->trigger();
-        QVERIFY(!f.isEnabled());
-        QTest::mouseClick(uebersicht.BitBtn1, Qt::LeftButton);
+        QVERIFY(!f.bedienbar());
+        QTest::mouseClick(kind<QPushButton>(&uebersicht, "BitBtn1"), Qt::LeftButton);
         geschlossen = true;
     }
     QVERIFY(geschlossen);
-    QVERIFY(f.isVisible() && f.isEnabled());
+    QVERIFY(f.isVisible() && f.bedienbar());
     // As the window manager does once the window on top is gone.
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));

@@ -85,13 +85,13 @@ private slots:
     void theProgramRunsAndEndsAsAnswered();
 
 private:
-    std::unique_ptr<TForm1> neuesFenster(std::vector<Antworten::Frage> *fragen = nullptr);
+    std::unique_ptr<Testfenster> neuesFenster(std::vector<Antworten::Frage> *fragen = nullptr);
 };
 
-std::unique_ptr<TForm1> TestAufloesung::neuesFenster(std::vector<Antworten::Frage> *fragen)
+std::unique_ptr<Testfenster> TestAufloesung::neuesFenster(std::vector<Antworten::Frage> *fragen)
 {
     Antworten antworten({QMessageBox::Yes});
-    auto fenster = std::make_unique<TForm1>();
+    auto fenster = std::make_unique<Testfenster>();
     if (fragen)
         *fragen = antworten.fragen();
     return fenster;
@@ -114,10 +114,8 @@ void TestAufloesung::monitorNamesOnlyTheThreeHeights()
     QFETCH(QString, text);
     QCOMPARE(TBFSMonitor::Aufloesungstext(hoehe), text);
 
-    // The monitor reads the screen, whatever is assigned to it.
+    // The monitor reads the screen it starts on.
     TBFSMonitor monitor;
-    QCOMPARE(monitor.ActualRes(), TBFSMonitor::Aufloesungstext(bildschirmhoehe()));
-    monitor.setActualRes(u"1024x768 pixels"_s);
     QCOMPARE(monitor.ActualRes(), TBFSMonitor::Aufloesungstext(bildschirmhoehe()));
 }
 
@@ -127,7 +125,7 @@ void TestAufloesung::everyControlTakesItsPlaceForTheScreenHeight()
         QSKIP("the window never appears after No");
     std::vector<Antworten::Frage> fragen;
     const auto fenster = neuesFenster(&fragen);
-    TForm1 &f = *fenster;
+    Testfenster &f = *fenster;
     const Layout &l = erwartet();
     qInfo("screen %dx%d: %s layout", QGuiApplication::primaryScreen()->geometry().width(), bildschirmhoehe(), l.name);
 
@@ -148,7 +146,7 @@ void TestAufloesung::everyControlTakesItsPlaceForTheScreenHeight()
     QCOMPARE(f.centralWidget()->size(), l.client);
     QCOMPARE(f.minimumSize(), f.maximumSize());
     QCOMPARE(f.PaintBox1->geometry(), l.paintBox);
-    QCOMPARE(f.PaintBox1->Bild().size(), l.paintBox.size());
+    QCOMPARE(sichtbareFlaeche(f).size(), l.paintBox.size());
     QCOMPARE(f.SRGradient1->geometry(), l.gradient);
     QCOMPARE(f.Panel1->geometry(), l.panel1);
     QCOMPARE(f.Panel2->geometry(), l.panel2);
@@ -181,13 +179,13 @@ void TestAufloesung::aGameDrawsThreeToTheNPixelsOnTheLayoutsGrid()
     if (ablehnen())
         QSKIP("the window never appears after No");
     const auto fenster = neuesFenster();
-    TForm1 &f = *fenster;
+    Testfenster &f = *fenster;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const long pixel = f.Stufenzahl == 8 ? 6561 : 19683;
 
     f.SRColorButton1->click();
-    TestZugang::zufall(f).seed(saatFuer({1, 0, 0, 0}));
+    f.zufallSaeen(saatFuer({1, 0, 0, 0}));
     f.Button2->click();
     QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), pixel);
     waehle(f.ComboBox1, 1);
@@ -200,7 +198,7 @@ void TestAufloesung::aGameDrawsThreeToTheNPixelsOnTheLayoutsGrid()
     // However narrow the box, each text replaces the last one in full.
     for (int n : {7, 8, 0, 5}) {
         f.StatustextZeigen(n);
-        QCOMPARE(f.RichEdit1->toPlainText(), u"Status:\n"_s + f.Statustexte[std::size_t(n)]);
+        QCOMPARE(f.RichEdit1->toPlainText(), u"Status:\n"_s + Statustexte[std::size_t(n)]);
     }
     if (f.Stufenzahl == 8)
         QVERIFY(f.RichEdit1->document()->lastBlock().layout()->lineCount() > 1);

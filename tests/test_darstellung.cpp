@@ -3,8 +3,9 @@
 
 // What the eye sees of the windows' own drawing: the title labels' frames at
 // any scale, the overview's picture and the columns of its text.
+#include "Hilfsmittel.h"
+
 #include "components/bfsLabelGrad.h"
-#include "main_window/Unit1.h"
 #include "secondary/Bilder.h"
 #include "secondary/Unit2.h"
 
@@ -105,7 +106,7 @@ void TestDarstellung::overviewQuadrantsReachTheOutlineAndTheCross()
     const QImage bild = Uebersichtsbild();
     const QColor weiss(Qt::white), grau(128, 128, 128), rot(Qt::red);
     for (int code = 0; code < 8; ++code) {
-        const int links = UebersichtFigurLinks[code];
+        const int links = UebersichtLinks[std::size_t(code)];
         for (const QRect quadrant : {QRect(1, 1, 47, 47), QRect(49, 1, 49, 47), QRect(1, 49, 47, 49),
                                      QRect(49, 49, 49, 49)}) {
             // The quadrant's colour is the one at its corner by the outline, off every mark.
@@ -129,7 +130,7 @@ void TestDarstellung::overviewColonsStandOneUnderTheOther()
     TForm2 uebersicht(nullptr);
     uebersicht.show();
     QVERIFY(QTest::qWaitForWindowExposed(&uebersicht));
-    QTextDocument *dokument = uebersicht.RichEdit1->document();
+    QTextDocument *dokument = kind<QTextEdit>(&uebersicht, "RichEdit1")->document();
     dokument->documentLayout()->documentSize();
     QList<qreal> spalten;
     for (QTextBlock zeile = dokument->begin(); zeile.isValid(); zeile = zeile.next()) {
@@ -141,14 +142,14 @@ void TestDarstellung::overviewColonsStandOneUnderTheOther()
     QCOMPARE(spalten.size(), 8);
     const auto [kleinste, groesste] = std::minmax_element(spalten.begin(), spalten.end());
     QVERIFY2(*groesste - *kleinste < 1.0, qPrintable(u"colons from %1 to %2"_s.arg(*kleinste).arg(*groesste)));
-    QCOMPARE(uebersicht.RichEdit1->toPlainText().split(u'\n').first(), u"I         : Identität"_s);
+    QCOMPARE(kind<QTextEdit>(&uebersicht, "RichEdit1")->toPlainText().split(u'\n').first(), u"I         : Identität"_s);
 }
 
 // The design gives the lists black text; a list that is off shows the
 // toolkit's disabled text, not the same black.
 void TestDarstellung::aListThatIsOffLooksOff()
 {
-    TForm1 fenster;
+    Testfenster fenster;
     for (QComboBox *liste : {fenster.ComboBox1, fenster.ComboBox2, fenster.ComboBox3}) {
         const QPalette farben = liste->palette();
         QCOMPARE(farben.color(QPalette::Active, QPalette::Text), QColor(Qt::black));

@@ -56,7 +56,7 @@ private:
     int wuerfel(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_zufall); }
     void tippe(Qt::Key taste, Qt::KeyboardModifiers mods = {});
 
-    std::unique_ptr<TForm1> m_fenster;
+    std::unique_ptr<Testfenster> m_fenster;
     std::unique_ptr<TForm2> m_uebersicht;
     std::mt19937 m_zufall;
     QStringList m_protokoll;
@@ -83,8 +83,8 @@ void TestDauerlauf::notiere(const QString &aktion)
 // The state after an action, for the log.
 QString TestDauerlauf::kurzbeschreibung() const
 {
-    const TForm1 &f = *m_fenster;
-    const auto n = std::find(f.Statustexte.begin(), f.Statustexte.end(), statuszeile(f)) - f.Statustexte.begin();
+    const Testfenster &f = *m_fenster;
+    const auto n = std::find(Statustexte.begin(), Statustexte.end(), statuszeile(f)) - Statustexte.begin();
     return u"      -> %1, status %2, lists %3/%4/%5, focus %6%7"_s.arg(name(zustand()))
         .arg(n)
         .arg(f.ComboBox1->currentIndex())
@@ -98,10 +98,10 @@ void TestDauerlauf::neuerLauf()
 {
     m_uebersicht.reset();
     m_fenster.reset();
-    m_fenster = std::make_unique<TForm1>();
+    m_fenster = std::make_unique<Testfenster>();
     m_uebersicht = std::make_unique<TForm2>(m_fenster.get());
-    m_fenster->Form2 = m_uebersicht.get();
-    TestZugang::zufall(*m_fenster).seed(m_zufall());
+    m_fenster->setForm2(m_uebersicht.get());
+    m_fenster->zufallSaeen(m_zufall());
     m_fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_fenster.get()));
     m_fenster->activateWindow();
@@ -114,7 +114,7 @@ void TestDauerlauf::neuerLauf()
 // Keys go where a person's keys go: the focus widget of the active window.
 void TestDauerlauf::tippe(Qt::Key taste, Qt::KeyboardModifiers mods)
 {
-    if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget() && m_fenster->isEnabled()
+    if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget() && m_fenster->bedienbar()
         && !m_fenster->isActiveWindow())
         m_fenster->activateWindow(); // a person clicks into the window first
     QWidget *ziel = QApplication::focusWidget();
@@ -147,14 +147,14 @@ void TestDauerlauf::modalBeantworten(QWidget *offen)
                 m_fehler = u"Escape closed the about box"_s;
         }
         switch (wuerfel(4)) {
-        case 0: notiere(u"  about: click OK"_s); QTest::mouseClick(info->BtClose, Qt::LeftButton); break;
+        case 0: notiere(u"  about: click OK"_s); QTest::mouseClick(kind<QPushButton>(info, "BtClose"), Qt::LeftButton); break;
         case 1: notiere(u"  about: Enter"_s); QTest::keyClick(info, Qt::Key_Return); break;
         case 2: notiere(u"  about: Alt+O"_s); QTest::keyClick(info, Qt::Key_O, Qt::AltModifier); break;
         default: notiere(u"  about: close box"_s); fenstermanagerSchliesst(info); break;
         }
     } else if (auto *menue = qobject_cast<QMenu *>(offen)) {
         // The lists' context menu: its help, or away; a menu of the bar: away.
-        const bool hilfe = menue->actions().contains(m_fenster->Hilfe1) && wuerfel(3) != 0;
+        const bool hilfe = menue->actions().contains(kind<QAction>(m_fenster.get(), "Hilfe1")) && wuerfel(3) != 0;
         notiere(hilfe ? u"  menu: H"_s : u"  menu: Escape"_s);
         QTest::keyClick(menue, hilfe ? Qt::Key_H : Qt::Key_Escape);
     } else if (offen->inherits("QComboBoxPrivateContainer")) {
@@ -177,7 +177,7 @@ void TestDauerlauf::modalBeantworten(QWidget *offen)
 
 void TestDauerlauf::handeln(bool mittenImZeichnen)
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     const QString vor = mittenImZeichnen ? u"mid-drawing: "_s : QString();
     const std::array<QComboBox *, 3> listen{f.ComboBox1, f.ComboBox2, f.ComboBox3};
     if (mittenImZeichnen && m_jaGesagt)
@@ -291,8 +291,8 @@ void TestDauerlauf::handeln(bool mittenImZeichnen)
         if (!u.isVisible())
             break;
         switch (weg) {
-        case 0: QTest::mouseClick(u.BitBtn1, Qt::LeftButton); break;
-        case 1: QTest::keyClick(u.BitBtn1, Qt::Key_Return); break;
+        case 0: QTest::mouseClick(kind<QPushButton>(&u, "BitBtn1"), Qt::LeftButton); break;
+        case 1: QTest::keyClick(kind<QPushButton>(&u, "BitBtn1"), Qt::Key_Return); break;
         case 2:
             QTest::keyClick(&u, Qt::Key_Escape);
             if (!u.isVisible())
@@ -307,7 +307,7 @@ void TestDauerlauf::handeln(bool mittenImZeichnen)
 
 Stand TestDauerlauf::zustand() const
 {
-    const TForm1 &f = *m_fenster;
+    const Testfenster &f = *m_fenster;
     if (f.SRColorButton1->isVisibleTo(&f))
         return Stand::Start;
     if (!f.Panel3->isVisibleTo(&f))
@@ -321,29 +321,29 @@ Stand TestDauerlauf::zustand() const
 
 QString TestDauerlauf::pruefeBild(Stand z)
 {
-    const TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     const Flaeche flaeche = Zustaende[std::size_t(z)].flaeche;
     if (f.SRGradient1->isVisibleTo(&f) != (flaeche == Flaeche::Abgedeckt))
         return u"the cover does not fit the state"_s;
     if (flaeche == Flaeche::Abgedeckt)
         return {};
     if (flaeche != Flaeche::VermutungUeberComputer)
-        return bildabweichung(f.PaintBox1->Bild(), sollbild(f, f.Vorschrift));
+        return bildabweichung(sichtbareFlaeche(f), sollbild(f, f.Vorschrift));
     const auto &computer = f.ComputerVorschrift;
-    return bildabweichung(f.PaintBox1->Bild(), sollbild(f, {computer[0], computer[1], computer[2], 0}, f.Vorschrift));
+    return bildabweichung(sichtbareFlaeche(f), sollbild(f, {computer[0], computer[1], computer[2], 0}, f.Vorschrift));
 }
 
 QString TestDauerlauf::pruefen()
 {
     if (!m_fehler.isEmpty())
         return m_fehler;
-    const TForm1 &f = *m_fenster;
-    if (f.isEnabled() == m_uebersicht->isVisible())
+    const Testfenster &f = *m_fenster;
+    if (f.bedienbar() == m_uebersicht->isVisible())
         return u"the main window is enabled while the overview is open, or the other way round"_s;
 
     const QTextDocument *dok = f.RichEdit1->document();
     const QString status = statuszeile(f);
-    const auto n = std::find(f.Statustexte.begin(), f.Statustexte.end(), status) - f.Statustexte.begin();
+    const auto n = std::find(Statustexte.begin(), Statustexte.end(), status) - Statustexte.begin();
     if (dok->blockCount() != 2 || dok->firstBlock().text() != u"Status:"_s || n == 9)
         return u"the status box holds something else than \"Status:\" and one status text"_s;
 
@@ -407,7 +407,7 @@ void TestDauerlauf::everySequenceOfActionsKeepsTheInvariants()
         if (!m_fenster || !m_fenster->ZeichnetGerade() || QApplication::activeModalWidget()
             || QApplication::activePopupWidget())
             return;
-        if (TestZugang::zeichnungstiefe(*m_fenster) > 1)
+        if (m_fenster->zeichnungstiefe() > 1)
             m_fehler = u"a drawing started inside another"_s;
         if (m_mittenAktionen < 4 && wuerfel(2) == 0) {
             ++m_mittenAktionen;

@@ -33,7 +33,7 @@ private slots:
     void drawingSurfaceKeepsItsFigureAndClearsWhenUncovered();
 
 private:
-    std::unique_ptr<TForm1> m_fenster;
+    std::unique_ptr<Testfenster> m_fenster;
 };
 
 void TestHauptfenster::initTestCase()
@@ -44,7 +44,7 @@ void TestHauptfenster::initTestCase()
 
 void TestHauptfenster::init()
 {
-    m_fenster = std::make_unique<TForm1>();
+    m_fenster = std::make_unique<Testfenster>();
     QVERIFY(zeigenUndAktivieren(m_fenster.get()));
 }
 
@@ -55,7 +55,7 @@ void TestHauptfenster::cleanup()
 
 void TestHauptfenster::startScreenShowsStatusOneAndOnlyTheCover()
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     QCOMPARE(f.windowTitle(), u"Modifiziertes Quadrelwerk - Darstellung des Sierpinski - Dreiecks und seinen Varianten"_s);
     QCOMPARE(f.centralWidget()->size(), QSize(792, 554));
     QCOMPARE(f.minimumSize(), f.maximumSize());
@@ -63,7 +63,7 @@ void TestHauptfenster::startScreenShowsStatusOneAndOnlyTheCover()
 
     QCOMPARE(f.RichEdit1->document()->blockCount(), 2);
     QCOMPARE(f.RichEdit1->document()->firstBlock().text(), u"Status:"_s);
-    QCOMPARE(statuszeile(f), f.Statustexte[1]);
+    QCOMPARE(statuszeile(f), Statustexte[1]);
     QVERIFY(!f.RichEdit1->isEnabled());
 
     for (QWidget *gezeigt : std::initializer_list<QWidget *>{f.PaintBox1, f.SRGradient1, f.BFSLabelGradient1,
@@ -100,11 +100,11 @@ void TestHauptfenster::startScreenShowsStatusOneAndOnlyTheCover()
 
 void TestHauptfenster::statusTextIsReplacedInFullHoweverItWraps()
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     f.RichEdit1->setGeometry(4, 4, 248, 60); // as narrow as it ever gets
     for (int n : {8, 2, 5, 6, 0}) {
         f.StatustextZeigen(n);
-        QCOMPARE(f.RichEdit1->toPlainText(), u"Status:\n"_s + f.Statustexte[n]);
+        QCOMPARE(f.RichEdit1->toPlainText(), u"Status:\n"_s + Statustexte[n]);
         QCOMPARE(f.RichEdit1->document()->blockCount(), 2);
     }
 }
@@ -134,7 +134,7 @@ void TestHauptfenster::captionsFitTheirControls()
 
 void TestHauptfenster::startScreenPictures()
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     const QImage bild = f.centralWidget()->grab().toImage();
     const auto rgb = [&bild](QPoint p) { return QColor(bild.pixel(p)).toRgb(); };
 
@@ -171,7 +171,7 @@ void TestHauptfenster::startScreenPictures()
 
 void TestHauptfenster::startButtonSwapsItsEdgesWhileHeldAndClicksOnRelease()
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     QSignalSpy klicks(f.SRColorButton1, &QAbstractButton::clicked);
     QTest::mousePress(f.SRColorButton1, Qt::LeftButton);
     const QImage gedrueckt = f.SRColorButton1->grab().toImage();
@@ -189,10 +189,10 @@ void TestHauptfenster::startButtonSwapsItsEdgesWhileHeldAndClicksOnRelease()
 
 void TestHauptfenster::enterAndTabDoNothingOnTheStartScreen()
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     QTest::keyClick(&f, Qt::Key_Return);
     QTest::keyClick(&f, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(statuszeile(f), f.Statustexte[1]);
+    QCOMPARE(statuszeile(f), Statustexte[1]);
     QVERIFY(f.SRGradient1->isVisible() && !f.Button1->isVisible());
 
     QTest::keyClick(&f, Qt::Key_Tab);
@@ -202,12 +202,12 @@ void TestHauptfenster::enterAndTabDoNothingOnTheStartScreen()
 
 void TestHauptfenster::drawingSurfaceKeepsItsFigureAndClearsWhenUncovered()
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     const QRgb hintergrund = f.palette().color(QPalette::Window).rgb();
     f.Vorschrift = {0, 1, 0, 0};
     f.Zeichnen();
     QVERIFY(!f.SRGradient1->isVisible());
-    QCOMPARE(statuszeile(f), f.Statustexte[6]);
+    QCOMPARE(statuszeile(f), Statustexte[6]);
     QImage bild = sichtbareFlaeche(f);
     QCOMPARE(anzahl(bild, qRgb(0, 0, 0)), 19683L);
     QCOMPARE(anzahl(bild, hintergrund), 512L * 512 - 19683);

@@ -59,7 +59,7 @@ private slots:
 private:
     void oeffne(const QString &befehl, const QString &weg);
 
-    std::unique_ptr<TForm1> m_fenster;
+    std::unique_ptr<Testfenster> m_fenster;
     std::unique_ptr<TForm2> m_uebersicht;
 };
 
@@ -71,9 +71,9 @@ void TestMenues::initTestCase()
 void TestMenues::init()
 {
     // As the program entry does: the main window, then the hidden overview.
-    m_fenster = std::make_unique<TForm1>();
+    m_fenster = std::make_unique<Testfenster>();
     m_uebersicht = std::make_unique<TForm2>(m_fenster.get());
-    m_fenster->Form2 = m_uebersicht.get();
+    m_fenster->setForm2(m_uebersicht.get());
     QVERIFY(zeigenUndAktivieren(m_fenster.get()));
 }
 
@@ -86,7 +86,7 @@ void TestMenues::cleanup()
 // Gives a command of the menu bar the way a person would.
 void TestMenues::oeffne(const QString &befehl, const QString &weg)
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     QMenu *menue = befehl == u"Beenden"_s ? f.Datei1 : f.Hilfe2;
     QAction *eintrag = befehl == u"Beenden"_s ? f.Beenden1 : befehl == u"Info"_s ? f.Info1
                                                                                  : f.bersichtberdieTransformationen1;
@@ -117,7 +117,7 @@ void TestMenues::eachCommandRunsByShortcutAccessKeysAndMouse()
 {
     QFETCH(QString, befehl);
     QFETCH(QString, weg);
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     QStringList gesehen;
     BeiModal modal([&](QWidget *offen) {
         if (qobject_cast<QMenu *>(offen))
@@ -126,19 +126,19 @@ void TestMenues::eachCommandRunsByShortcutAccessKeysAndMouse()
         if (auto *box = qobject_cast<QMessageBox *>(offen))
             box->button(QMessageBox::No)->click();
         else if (auto *info = qobject_cast<TbfsCxAbout *>(offen))
-            info->BtClose->click();
+            kind<QPushButton>(info, "BtClose")->click();
     });
     oeffne(befehl, weg);
 
     if (befehl == u"Transformationen"_s) {
         QTRY_VERIFY(m_uebersicht->isVisible());
-        QVERIFY(!f.isEnabled());
+        QVERIFY(!f.bedienbar());
         QVERIFY(gesehen.isEmpty());
-        m_uebersicht->BitBtn1->click();
-        QVERIFY(f.isEnabled());
+        kind<QPushButton>(m_uebersicht.get(), "BitBtn1")->click();
+        QVERIFY(f.bedienbar());
     } else {
         QTRY_COMPARE(gesehen, QStringList{befehl == u"Info"_s ? u"Infos"_s : u"Ende ?"_s});
-        QVERIFY(f.isVisible() && f.isEnabled());
+        QVERIFY(f.isVisible() && f.bedienbar());
     }
 }
 
@@ -152,7 +152,7 @@ void TestMenues::contextMenuOfAListShowsTheHelpAndChangesNothing_data()
 void TestMenues::contextMenuOfAListShowsTheHelpAndChangesNothing()
 {
     QFETCH(QString, name);
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     f.SRColorButton1->click();
     f.Button1->click();
     auto *liste = f.findChild<QComboBox *>(name);
@@ -183,12 +183,12 @@ void TestMenues::contextMenuOfAListShowsTheHelpAndChangesNothing()
     QCOMPARE(meldung[0], (QStringList{u"Hilfe"_s, u"Hier wählen Sie die Transformationen aus."_s, u"OK"_s, u"no icon"_s}));
     QCOMPARE(liste->currentIndex(), 3);
     QCOMPARE(statuszeile(f), status);
-    QVERIFY(f.isEnabled() && liste->isEnabled());
+    QVERIFY(f.bedienbar() && liste->isEnabled());
 }
 
 void TestMenues::onlyTheShownEnabledListsHaveTheContextMenu()
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     f.SRColorButton1->click();
     f.Button1->click();
     for (QComboBox *liste : {f.ComboBox1, f.ComboBox2, f.ComboBox3})
@@ -214,13 +214,13 @@ void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes_data()
 void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes()
 {
     QFETCH(QString, weg);
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     TForm2 &uebersicht = *m_uebersicht;
     f.bersichtberdieTransformationen1->trigger();
     QVERIFY(uebersicht.isVisible());
-    QVERIFY(!f.isEnabled());
+    QVERIFY(!f.bedienbar());
     QVERIFY(uebersicht.isEnabled());
-    QTRY_COMPARE(QApplication::focusWidget(), uebersicht.BitBtn1);
+    QTRY_COMPARE(QApplication::focusWidget(), kind<QPushButton>(&uebersicht, "BitBtn1"));
 
     // The main window takes nothing: no shortcut, no click, no close.
     int fragen = 0;
@@ -230,7 +230,7 @@ void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes()
     });
     for (auto taste : {Qt::Key_B, Qt::Key_T, Qt::Key_I})
         QTest::keyClick(&f, taste, Qt::ControlModifier);
-    QTest::mouseClick(f.SRColorButton1, Qt::LeftButton);
+    fenstersystemKlick(f.SRColorButton1);
     fenstermanagerSchliesst(&f);
     // A question would have been shown, and answered, inside the key press.
     QCOMPARE(modal.anzahl, 0);
@@ -239,12 +239,12 @@ void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes()
 
     QTest::keyClick(&uebersicht, Qt::Key_Escape);
     QVERIFY(uebersicht.isVisible());
-    QVERIFY(!f.isEnabled());
+    QVERIFY(!f.bedienbar());
 
     if (weg == u"OK"_s)
-        QTest::mouseClick(uebersicht.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(kind<QPushButton>(&uebersicht, "BitBtn1"), Qt::LeftButton);
     else if (weg == u"Enter"_s)
-        QTest::keyClick(uebersicht.BitBtn1, Qt::Key_Return);
+        QTest::keyClick(kind<QPushButton>(&uebersicht, "BitBtn1"), Qt::Key_Return);
     else if (weg == u"close box"_s)
         fenstermanagerSchliesst(&uebersicht);
     else if (weg == u"hide"_s)
@@ -253,8 +253,7 @@ void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes()
         uebersicht.reject();
 
     QVERIFY(!uebersicht.isVisible());
-    QVERIFY(f.isEnabled());
-    QVERIFY(m_fenster->Form2); // hidden, never destroyed
+    QVERIFY(f.bedienbar());
     // The activation goes back to the main window, whose shortcuts work again.
     QTRY_VERIFY(f.isActiveWindow());
     QTest::keyClick(&f, Qt::Key_T, Qt::ControlModifier);
@@ -268,7 +267,7 @@ void TestMenues::overviewOpensCentredThenWhereItWasLeft()
     QVERIFY(QTest::qWaitForWindowExposed(&uebersicht));
     QVERIFY(mittigAufDemBildschirm(&uebersicht));
     uebersicht.move(17, 23);
-    uebersicht.BitBtn1->click();
+    kind<QPushButton>(&uebersicht, "BitBtn1")->click();
     m_fenster->bersichtberdieTransformationen1->trigger();
     QCOMPARE(uebersicht.pos(), QPoint(17, 23));
 }
@@ -279,7 +278,7 @@ void TestMenues::overviewShowsItsEightLinesPictureAndButton()
     QCOMPARE(u.windowTitle(), u"Transformationen"_s);
     QCOMPARE(u.size(), QSize(632, 249));
     QCOMPARE(u.minimumSize(), u.maximumSize());
-    QVERIFY(!u.parentWidget());
+    QVERIFY(u.isWindow());
     const QStringList zeilen{u"I         : Identität"_s,
                              u"R90   : Drehung um 90°"_s,
                              u"R180 : Drehung um 180°"_s,
@@ -288,23 +287,23 @@ void TestMenues::overviewShowsItsEightLinesPictureAndButton()
                              u"V        : Spiegelung an der Vertikalen"_s,
                              u"D+     : Spiegelung an der positiven Diagonale"_s,
                              u"D-      : Spiegelung an der negativen Diagonale"_s};
-    QCOMPARE(u.RichEdit1->toPlainText().split(u'\n'), zeilen);
-    QVERIFY(!u.RichEdit1->isEnabled());
-    QCOMPARE(u.RichEdit1->geometry(), QRect(200, 8, 233, 113));
+    QCOMPARE(kind<QTextEdit>(&u, "RichEdit1")->toPlainText().split(u'\n'), zeilen);
+    QVERIFY(!kind<QTextEdit>(&u, "RichEdit1")->isEnabled());
+    QCOMPARE(kind<QTextEdit>(&u, "RichEdit1")->geometry(), QRect(200, 8, 233, 113));
     // Every line fits the box unwrapped.
-    const QFontMetrics metrik(u.RichEdit1->font());
+    const QFontMetrics metrik(kind<QTextEdit>(&u, "RichEdit1")->font());
     for (const QString &zeile : zeilen)
-        QVERIFY2(metrik.horizontalAdvance(zeile) <= u.RichEdit1->viewport()->width() - 2 * u.RichEdit1->document()->documentMargin(),
+        QVERIFY2(metrik.horizontalAdvance(zeile) <= kind<QTextEdit>(&u, "RichEdit1")->viewport()->width() - 2 * kind<QTextEdit>(&u, "RichEdit1")->document()->documentMargin(),
                  qPrintable(zeile));
-    QVERIFY(u.RichEdit1->document()->size().height() <= u.RichEdit1->viewport()->height());
+    QVERIFY(kind<QTextEdit>(&u, "RichEdit1")->document()->size().height() <= kind<QTextEdit>(&u, "RichEdit1")->viewport()->height());
 
-    QCOMPARE(u.Image1->geometry(), QRect(8, 129, 617, 79));
-    QVERIFY(u.Image1->hasScaledContents());
-    QCOMPARE(u.Image1->pixmap().size(), QSize(975, 125));
-    QCOMPARE(u.BitBtn1->geometry(), QRect(278, 216, 75, 25));
-    QCOMPARE(u.BitBtn1->text(), u"OK"_s);
-    QVERIFY(u.BitBtn1->isDefault());
-    QVERIFY(!u.BitBtn1->icon().isNull());
+    QCOMPARE(kind<QLabel>(&u, "Image1")->geometry(), QRect(8, 129, 617, 79));
+    QVERIFY(kind<QLabel>(&u, "Image1")->hasScaledContents());
+    QCOMPARE(kind<QLabel>(&u, "Image1")->pixmap().size(), QSize(975, 125));
+    QCOMPARE(kind<QPushButton>(&u, "BitBtn1")->geometry(), QRect(278, 216, 75, 25));
+    QCOMPARE(kind<QPushButton>(&u, "BitBtn1")->text(), u"OK"_s);
+    QVERIFY(kind<QPushButton>(&u, "BitBtn1")->isDefault());
+    QVERIFY(!kind<QPushButton>(&u, "BitBtn1")->icon().isNull());
 }
 
 void TestMenues::overviewPictureShowsEachTransformation_data()
@@ -332,7 +331,7 @@ void TestMenues::overviewPictureShowsEachTransformation()
     QFETCH(QPoint, grau);
     const QImage bild = Uebersichtsbild();
     QCOMPARE(bild.size(), QSize(975, 125));
-    const QPoint links(UebersichtFigurLinks[code], 0);
+    const QPoint links(UebersichtLinks[std::size_t(code)], 0);
     const QPoint ol(35, 12), or_(85, 12), ul(12, 85), ur(85, 62);
     const auto bei = [&](QPoint p) { return QColor(bild.pixel(links + p)); };
 
@@ -379,32 +378,32 @@ void TestMenues::aboutBoxShowsItsLinesLogoAndButtonInPlace()
         QVERIFY(info);
         gesehen = true;
         // Closed whatever a check finds, so the test goes on.
-        const auto schliessen = qScopeGuard([info] { info->BtClose->click(); });
+        const auto schliessen = qScopeGuard([info] { kind<QPushButton>(info, "BtClose")->click(); });
         QCOMPARE(info->windowTitle(), u"Infos"_s);
         QCOMPARE(info->size(), QSize(372, 237));
         QVERIFY(mittigAufDemBildschirm(info));
-        QCOMPARE(info->ProgramName->text(), u"Modifiziertes Quadrelwerk"_s);
-        QCOMPARE(info->ProgramName->geometry(), QRect(132, 0, 235, 32));
-        QVERIFY(info->ProgramName->font().bold() && info->ProgramName->font().underline());
-        QCOMPARE(info->ProgramName->font().pixelSize(), 13);
-        QCOMPARE(info->Version->text(), u"V1.0"_s);
-        QCOMPARE(info->Version->geometry(), QRect(136, 36, 231, 16));
-        QVERIFY(info->Version->font().bold());
-        QCOMPARE(info->Author->geometry(), QRect(136, 61, 231, 16));
-        QVERIFY(!info->Author->text().isEmpty());
-        QCOMPARE(info->Email->geometry(), QRect(136, 85, 231, 13));
-        QVERIFY(info->Email->text().endsWith(u"@example.org"_s));
-        QCOMPARE(info->HomePage->text(), u"Home Page"_s);
-        QCOMPARE(info->HomePage->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(info->Informations->geometry(), QRect(1, 132, 370, 69));
-        QVERIFY(info->Informations->text().startsWith(u"Das Modifizierte Quadrelwerk stellt"_s));
-        QCOMPARE(info->BtClose->text(), u"&OK"_s);
-        QCOMPARE(info->BtClose->geometry(), QRect(149, 210, 75, 25));
-        QVERIFY(info->BtClose->isDefault());
-        QCOMPARE(info->Logo->size(), QSize(116, 116));
-        QCOMPARE(info->Logo->mapTo(info, QPoint(0, 0)), QPoint(4, 5));
+        QCOMPARE(kind<QLabel>(info, "ProgramName")->text(), u"Modifiziertes Quadrelwerk"_s);
+        QCOMPARE(kind<QLabel>(info, "ProgramName")->geometry(), QRect(132, 0, 235, 32));
+        QVERIFY(kind<QLabel>(info, "ProgramName")->font().bold() && kind<QLabel>(info, "ProgramName")->font().underline());
+        QCOMPARE(kind<QLabel>(info, "ProgramName")->font().pixelSize(), 13);
+        QCOMPARE(kind<QLabel>(info, "Version")->text(), u"V1.0"_s);
+        QCOMPARE(kind<QLabel>(info, "Version")->geometry(), QRect(136, 36, 231, 16));
+        QVERIFY(kind<QLabel>(info, "Version")->font().bold());
+        QCOMPARE(kind<QLabel>(info, "Author")->geometry(), QRect(136, 61, 231, 16));
+        QVERIFY(!kind<QLabel>(info, "Author")->text().isEmpty());
+        QCOMPARE(kind<QLabel>(info, "Email")->geometry(), QRect(136, 85, 231, 13));
+        QVERIFY(kind<QLabel>(info, "Email")->text().endsWith(u"@example.org"_s));
+        QCOMPARE(kind<QLabel>(info, "HomePage")->text(), u"Home Page"_s);
+        QCOMPARE(kind<QLabel>(info, "HomePage")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(kind<QLabel>(info, "Informations")->geometry(), QRect(1, 132, 370, 69));
+        QVERIFY(kind<QLabel>(info, "Informations")->text().startsWith(u"Das Modifizierte Quadrelwerk stellt"_s));
+        QCOMPARE(kind<QPushButton>(info, "BtClose")->text(), u"&OK"_s);
+        QCOMPARE(kind<QPushButton>(info, "BtClose")->geometry(), QRect(149, 210, 75, 25));
+        QVERIFY(kind<QPushButton>(info, "BtClose")->isDefault());
+        QCOMPARE(kind<QLabel>(info, "Logo")->size(), QSize(116, 116));
+        QCOMPARE(kind<QLabel>(info, "Logo")->mapTo(info, QPoint(0, 0)), QPoint(4, 5));
         // The logo, scaled into its frame: black down the left edge, grey in the upper right corner.
-        const QImage logo = info->Logo->pixmap().toImage();
+        const QImage logo = kind<QLabel>(info, "Logo")->pixmap().toImage();
         QCOMPARE(logo.size(), QSize(116, 116));
         for (int zeile : {5, 60, 114})
             QVERIFY(QColor(logo.pixel(0, zeile)).red() < 40);
@@ -439,7 +438,7 @@ void TestMenues::aboutBoxIsBuiltAnewAndClosesEveryWayButEscape()
         QTest::keyClick(info, Qt::Key_Escape);
         QVERIFY(info->isVisible());
         if (weg == u"OK"_s)
-            QTest::mouseClick(info->BtClose, Qt::LeftButton);
+            QTest::mouseClick(kind<QPushButton>(info, "BtClose"), Qt::LeftButton);
         else if (weg == u"Enter"_s)
             QTest::keyClick(info, Qt::Key_Return);
         else if (weg == u"Alt+O"_s)
@@ -452,14 +451,14 @@ void TestMenues::aboutBoxIsBuiltAnewAndClosesEveryWayButEscape()
     QCOMPARE(dialoge.size(), 2);
     // Each opening built its own dialog, destroyed when it closed.
     QVERIFY(!dialoge[0] && !dialoge[1]);
-    QVERIFY(m_fenster->isEnabled());
+    QVERIFY(m_fenster->bedienbar());
 }
 
 // The about box, opened mid-drawing, holds the drawing until it closes; the
 // overview lets it go on in the disabled main window.
 void TestMenues::aboutBoxHoldsADrawingAndTheOverviewDoesNot()
 {
-    TForm1 &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     const auto spielBereit = [&f] {
         f.Button1->click();
         for (QComboBox *liste : {f.ComboBox1, f.ComboBox2, f.ComboBox3})
@@ -471,22 +470,25 @@ void TestMenues::aboutBoxHoldsADrawingAndTheOverviewDoesNot()
     long pixelBeimOeffnen = -1;
     long pixelBeimSchliessen = -1;
     BeiModal modal([&](QWidget *offen) {
+        // The overview, modal for the main window, comes later.
         auto *info = qobject_cast<TbfsCxAbout *>(offen);
-        QVERIFY(info && f.ZeichnetGerade());
-        pixelBeimOeffnen = anzahl(f.PaintBox1->Bild(), qRgb(0, 0, 0));
+        if (!info)
+            return;
+        QVERIFY(f.ZeichnetGerade());
+        pixelBeimOeffnen = anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0));
         // Events go on being handled, the drawing below the box does not.
         for (int runde = 0; runde < 50; ++runde)
             QCoreApplication::processEvents();
-        pixelBeimSchliessen = anzahl(f.PaintBox1->Bild(), qRgb(0, 0, 0));
-        info->BtClose->click();
+        pixelBeimSchliessen = anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0));
+        kind<QPushButton>(info, "BtClose")->click();
     });
     QTimer::singleShot(0, &f, [&f] { QTest::keyClick(&f, Qt::Key_I, Qt::ControlModifier); });
     f.BitBtn1->click();
     QCOMPARE(modal.anzahl, 1);
     QVERIFY(pixelBeimOeffnen < 19683);
     QCOMPARE(pixelBeimSchliessen, pixelBeimOeffnen);
-    QCOMPARE(anzahl(f.PaintBox1->Bild(), qRgb(0, 0, 0)), 19683L);
-    QCOMPARE(statuszeile(f), f.Statustexte[0]);
+    QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 19683L);
+    QCOMPARE(statuszeile(f), Statustexte[0]);
 
     f.BitBtn1->click();
     spielBereit();
@@ -497,15 +499,15 @@ void TestMenues::aboutBoxHoldsADrawingAndTheOverviewDoesNot()
     bool offenWaehrendZeichnung = false;
     QTimer::singleShot(0, &f, [&] {
         QTest::keyClick(&f, Qt::Key_T, Qt::ControlModifier);
-        offenWaehrendZeichnung = f.ZeichnetGerade() && m_uebersicht->isVisible() && !f.isEnabled();
+        offenWaehrendZeichnung = f.ZeichnetGerade() && m_uebersicht->isVisible() && !f.bedienbar();
     });
     f.BitBtn1->click();
     QVERIFY(offenWaehrendZeichnung);
-    QCOMPARE(anzahl(f.PaintBox1->Bild(), qRgb(0, 0, 0)), 19683L);
-    QCOMPARE(statuszeile(f), f.Statustexte[0]);
-    QVERIFY(m_uebersicht->isVisible() && !f.isEnabled());
-    m_uebersicht->BitBtn1->click();
-    QVERIFY(f.isEnabled());
+    QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 19683L);
+    QCOMPARE(statuszeile(f), Statustexte[0]);
+    QVERIFY(m_uebersicht->isVisible() && !f.bedienbar());
+    kind<QPushButton>(m_uebersicht.get(), "BitBtn1")->click();
+    QVERIFY(f.bedienbar());
 }
 
 QTEST_MAIN(TestMenues)

@@ -31,7 +31,7 @@ void TestSchliessen::initTestCase()
 
 namespace {
 
-void schliessen(TForm1 &f, const QString &weg)
+void schliessen(Testfenster &f, const QString &weg)
 {
     if (weg == u"close box"_s) {
         fenstermanagerSchliesst(&f);
@@ -45,7 +45,7 @@ void schliessen(TForm1 &f, const QString &weg)
 }
 
 // What a No must leave as it was.
-QStringList sichtbarerStand(const TForm1 &f)
+QStringList sichtbarerStand(const Testfenster &f)
 {
     QStringList stand{statuszeile(f), f.Label1->text(), f.Label2->text(), f.Label4->text()};
     for (const QComboBox *liste : {f.ComboBox1, f.ComboBox2, f.ComboBox3})
@@ -86,9 +86,9 @@ void TestSchliessen::everyCloseInEverySituation()
     QFETCH(QString, weg);
     QFETCH(QString, lage);
     QFETCH(bool, ja);
-    TForm1 f;
+    Testfenster f;
     TForm2 uebersicht(&f);
-    f.Form2 = &uebersicht;
+    f.setForm2(&uebersicht);
     QVERIFY(zeigenUndAktivieren(&f));
 
     const bool zeichnend = lage.startsWith(u"during a drawing"_s);
@@ -102,18 +102,18 @@ void TestSchliessen::everyCloseInEverySituation()
             schliessen(f, weg);
             fenstermanagerSchliesst(&f);
             QVERIFY(dialog->isVisible());
-            dialog->BtClose->click();
+            kind<QPushButton>(dialog, "BtClose")->click();
         }
     });
 
     if (ruhend) {
         geheZu(f, lage, {1, 5, 7, 0}, {4, 0, 2, 0}, {6, 3, 0, 0});
         const QStringList vorher = sichtbarerStand(f);
-        const QImage bildVorher = f.PaintBox1->Bild();
+        const QImage bildVorher = sichtbareFlaeche(f);
         schliessen(f, weg);
         if (!ja) {
             QCOMPARE(sichtbarerStand(f), vorher);
-            QCOMPARE(f.PaintBox1->Bild(), bildVorher);
+            QCOMPARE(sichtbareFlaeche(f), bildVorher);
         }
     } else if (zeichnend) {
         geheZu(f, u"Own rule entry"_s, {}, {}, {});
@@ -141,8 +141,8 @@ void TestSchliessen::everyCloseInEverySituation()
         QTimer::singleShot(0, &f, [&] { schliessen(f, weg); });
         f.BitBtn1->click();
         // The handler has run to its end, the figure complete.
-        QCOMPARE(anzahl(f.PaintBox1->Bild(), qRgb(0, 0, 0)), 19683L);
-        QCOMPARE(statuszeile(f), f.Statustexte[0]);
+        QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 19683L);
+        QCOMPARE(statuszeile(f), Statustexte[0]);
         QCOMPARE(antworten.fragen().size(), std::size_t(nochmals ? 2 : 1));
         for (const auto &frage : antworten.fragen())
             QVERIFY(frage.waehrendZeichnung);
@@ -150,7 +150,8 @@ void TestSchliessen::everyCloseInEverySituation()
         QCOMPARE(imInfo, danach == u"the about box"_s);
         QCOMPARE(uebersicht.isVisible(), !ja && danach == u"the overview"_s);
         QCOMPARE(f.isVisible(), !ja);
-        QVERIFY(!QApplication::activeModalWidget());
+        // No box is left open; the overview stays if the program goes on.
+        QCOMPARE(QApplication::activeModalWidget(), uebersicht.isVisible() ? &uebersicht : nullptr);
     } else if (lage == u"overview open"_s) {
         f.bersichtberdieTransformationen1->trigger();
         schliessen(f, weg);

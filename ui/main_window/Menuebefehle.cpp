@@ -37,6 +37,7 @@ void TForm1::MenuesEinrichten()
 
     // The lists' context menu: Qt builds it from the list's one action.
     Hilfe1 = new QAction(u"&Hilfe"_s, this);
+    Hilfe1->setObjectName(u"Hilfe1"_s);
     connect(Hilfe1, &QAction::triggered, this, [this] { Hilfe1Click(Hilfe1); });
     for (QComboBox *liste : {ui->ComboBox1, ui->ComboBox2, ui->ComboBox3}) {
         liste->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -64,19 +64,20 @@ protected:
     // How many drawings are on the stack; never more than one.
     int m_laufendeZeichnungen = 0;
 
+    // Replaces the second paragraph of the status box, however it wraps.
+    void StatustextZeigen(int n) override;
+    void Zeichnen();
+
 private:
     // Start-up and shutdown
     void FormCreate(QObject *Sender);
     void Statuszuweisung();
     void FormClose(QObject *Sender, CloseAction &Action);
     void Beenden1Click(QObject *Sender);
-    // Replaces the second paragraph of the status box, however it wraps.
-    void StatustextZeigen(int n) override;
 
     // Engine
     void Umwandeln();
     void Maske();
-    void Zeichnen();
 
     // Interaction sequence
     void SRColorButton1Click(QObject *Sender);
