@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -274,6 +275,7 @@ inline QString statuszeile(const Testfenster &fenster)
 
 // The seven states of the interaction sequence.
 enum class Stand { Start, Wahl, EigeneEingabe, EigeneGezeichnet, Rateeingabe, RateGezeichnet, RegelGezeigt };
+Q_DECLARE_METATYPE(Stand)
 enum class Flaeche { Abgedeckt, EigeneFigur, ComputerFigur, VermutungUeberComputer };
 
 // What a state shows, as it is first reached. An open flag is left as the
@@ -317,10 +319,6 @@ inline const std::array<Zustand, 7> Zustaende{{
      .flaeche = Flaeche::VermutungUeberComputer, .modusknoepfeGezeigt = true, .quadrateGezeigt = true,
      .okGezeigt = true, .okAn = true, .computerregelGezeigt = true, .status = 8},
 }};
-
-// The quadrant labels with nothing chosen, in the order of the rule's entries.
-inline const std::array<QString, 3> NeutraleBeschriftungen{QStringLiteral("(0;0)"), QStringLiteral("(0;1)"),
-                                                          QStringLiteral("(1;0)")};
 
 // The pixels the engine sets for a rule, as an image of the drawing area:
 // white where it sets none.
@@ -393,24 +391,22 @@ inline void waehle(QComboBox *liste, int index)
 // The three lists set to a rule, entries 0, 1, 2 in (0;0), (0;1), (1;0).
 inline void eintragen(Testfenster &f, const engine::Vorschrift &vorschrift)
 {
-    waehle(f.ComboBox1, vorschrift[0]);
-    waehle(f.ComboBox3, vorschrift[1]);
-    waehle(f.ComboBox2, vorschrift[2]);
+    for (std::size_t eintrag = 0; eintrag < 3; ++eintrag)
+        waehle(f.*Quadranten[eintrag].liste, vorschrift[eintrag]);
 }
 
 // Drives a fresh window into one of the seven states through its controls.
-inline void geheZu(Testfenster &f, const QString &zustand, const engine::Vorschrift &eigene,
-                   const engine::Vorschrift &computer, const engine::Vorschrift &vermutung)
+inline void geheZu(Testfenster &f, Stand zustand, const engine::Vorschrift &eigene, const engine::Vorschrift &computer,
+                   const engine::Vorschrift &vermutung)
 {
-    using namespace Qt::Literals::StringLiterals;
-    if (zustand == u"Start screen"_s)
+    if (zustand == Stand::Start)
         return;
     QTest::mouseClick(f.SRColorButton1, Qt::LeftButton);
-    if (zustand == u"Option choice"_s)
+    if (zustand == Stand::Wahl)
         return;
-    if (zustand.startsWith(u"Own"_s)) {
+    if (zustand == Stand::EigeneEingabe || zustand == Stand::EigeneGezeichnet) {
         QTest::mouseClick(f.Button1, Qt::LeftButton);
-        if (zustand == u"Own rule entry"_s)
+        if (zustand == Stand::EigeneEingabe)
             return;
         eintragen(f, eigene);
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
@@ -418,13 +414,116 @@ inline void geheZu(Testfenster &f, const QString &zustand, const engine::Vorschr
     }
     f.zufallSaeen(saatFuer(computer));
     QTest::mouseClick(f.Button2, Qt::LeftButton);
-    if (zustand == u"Guess entry"_s)
+    if (zustand == Stand::Rateeingabe)
         return;
     eintragen(f, vermutung);
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-    if (zustand == u"Guess drawn"_s)
+    if (zustand == Stand::RateGezeichnet)
         return;
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+}
+
+// Where the window differs from the row of the state it is in, or nothing.
+// What a row leaves open is read off the window: the flags the last game
+// left, OK in the two entry states (on once all three lists are chosen, and
+// status 4 with it), the labels (each list's own choice, or its neutral
+// text), and the rules behind the figure on the drawing area.
+inline QString zustandsabweichung(Testfenster &f, Stand stand)
+{
+    using namespace Qt::Literals::StringLiterals;
+    const Zustand &soll = Zustaende[std::size_t(stand)];
+    const auto gezeigt = [&f](const QWidget *w) { return w->isVisibleTo(&f); };
+    const auto an = [&f](const QWidget *w) { return w->isEnabledTo(&f); };
+    const auto falsch = [&](const char *was) { return u"%1: %2"_s.arg(QLatin1StringView(soll.name), QLatin1StringView(was)); };
+
+    if (f.EingabeBereit != soll.eingabeBereit || (soll.computerModus && f.ComputerModus != *soll.computerModus)
+        || (soll.vorschriftGezeigt && f.VorschriftGezeigt != *soll.vorschriftGezeigt))
+        return falsch("the flags");
+    for (const QWidget *start : std::initializer_list<const QWidget *>{f.SRColorButton1, f.BFSLabelGradient1,
+                                                                       f.BFSLabelGradient2, f.BFSLabelGradient3})
+        if (gezeigt(start) != soll.startGezeigt)
+            return falsch("the start button and the titles");
+    for (const QWidget *modus : std::initializer_list<const QWidget *>{f.Button1, f.Button2})
+        if (gezeigt(modus) != soll.modusknoepfeGezeigt || an(modus) != soll.modusknoepfeAn)
+            return falsch("the mode buttons");
+    for (const QWidget *quadrat : std::initializer_list<const QWidget *>{f.Panel3, f.Panel4, f.Panel5, f.Panel6})
+        if (gezeigt(quadrat) != soll.quadrateGezeigt)
+            return falsch("the squares");
+
+    bool vollstaendig = true;
+    for (const Testquadrant &q : Quadranten) {
+        const QComboBox *liste = f.*q.liste;
+        const QLabel *beschriftung = f.*q.beschriftung;
+        vollstaendig = vollstaendig && liste->currentIndex() >= 0;
+        if (an(liste) != soll.listenAn)
+            return falsch("the lists");
+        const std::size_t eintrag = std::size_t(&q - Quadranten.data());
+        const QString erwartet = soll.computerregelGezeigt
+                                     ? QString::fromLatin1(engine::Symmetrietext(f.ComputerVorschrift[eintrag]))
+                                 : liste->currentIndex() >= 0 ? liste->currentText()
+                                                              : q.neutral;
+        if (soll.quadrateGezeigt && beschriftung->text() != erwartet)
+            return falsch("a quadrant label") + u" reads "_s + beschriftung->text() + u" instead of "_s + erwartet;
+        if (beschriftung->width() < beschriftung->sizeHint().width())
+            return falsch("a quadrant label is cut off");
+    }
+    const bool eingabe = stand == Stand::EigeneEingabe || stand == Stand::Rateeingabe;
+    // After a return OK stays enabled, hidden; at the first choice it is off.
+    const bool okAn = stand == Stand::Wahl ? an(f.BitBtn1) : eingabe ? vollstaendig : soll.okAn;
+    if (gezeigt(f.BitBtn1) != soll.okGezeigt || an(f.BitBtn1) != okAn)
+        return falsch("the OK button");
+
+    const QTextDocument *dokument = f.RichEdit1->document();
+    const int status = eingabe && vollstaendig ? 4 : soll.status;
+    if (dokument->blockCount() != 2 || dokument->firstBlock().text() != u"Status:"_s
+        || statuszeile(f) != Statustexte[std::size_t(status)])
+        return falsch("the status box") + u" reads "_s + f.RichEdit1->toPlainText();
+
+    if (gezeigt(f.SRGradient1) != (soll.flaeche == Flaeche::Abgedeckt))
+        return falsch("the cover of the drawing area");
+    if (soll.flaeche == Flaeche::Abgedeckt)
+        return {};
+    const auto &computer = f.ComputerVorschrift;
+    const QImage sollbildDerFlaeche = soll.flaeche == Flaeche::VermutungUeberComputer
+                                          ? sollbild(f, {computer[0], computer[1], computer[2], 0}, f.Vorschrift)
+                                          : sollbild(f, f.Vorschrift);
+    if (const QString abweichung = bildabweichung(sichtbareFlaeche(f), sollbildDerFlaeche); !abweichung.isEmpty())
+        return falsch("the drawing area") + u": "_s + abweichung;
+    return {};
+}
+
+// Waits for a window's Hide event, or its end; false if it is still shown
+// after two seconds.
+inline bool verborgenAbwarten(QWidget *fenster)
+{
+    class Waechter : public QObject
+    {
+    public:
+        explicit Waechter(QEventLoop &schleife) : m_schleife(schleife) {}
+
+    protected:
+        bool eventFilter(QObject *, QEvent *ereignis) override
+        {
+            if (ereignis->type() == QEvent::Hide)
+                m_schleife.quit();
+            return false;
+        }
+
+    private:
+        QEventLoop &m_schleife;
+    };
+    const QPointer<QWidget> beobachtet(fenster);
+    if (!fenster->isVisible())
+        return true;
+    QEventLoop schleife;
+    Waechter waechter(schleife);
+    fenster->installEventFilter(&waechter);
+    QObject::connect(fenster, &QObject::destroyed, &schleife, &QEventLoop::quit);
+    QTimer::singleShot(2000, &schleife, &QEventLoop::quit);
+    schleife.exec();
+    if (beobachtet)
+        beobachtet->removeEventFilter(&waechter);
+    return !beobachtet || !beobachtet->isVisible();
 }
 
 // Shows a window and makes it the active one, as a person sees it.

@@ -25,18 +25,16 @@ const engine::Vorschrift Computer{4, 0, 2, 0}; // H/I/R180
 const engine::Vorschrift Vermutung{6, 3, 0, 0}; // D+/R270/I
 
 // The rule in the lists when geheZu has reached a state, if any.
-const engine::Vorschrift *eingetragen(const QString &zustand)
+const engine::Vorschrift *eingetragen(Stand zustand)
 {
-    if (zustand == u"Own fractal drawn"_s)
+    if (zustand == Stand::EigeneGezeichnet)
         return &Eigene;
-    if (zustand == u"Guess drawn"_s || zustand == u"Computer rule shown"_s)
+    if (zustand == Stand::RateGezeichnet || zustand == Stand::RegelGezeigt)
         return &Vermutung;
     return nullptr;
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Zustand)
 
 class TestAblauf : public Fenstertest
 {
@@ -52,8 +50,8 @@ private slots:
     void okNeedsAllThreeListsAndStaysOnOnceComplete_data();
     void okNeedsAllThreeListsAndStaysOnOnceComplete();
     void gamesInEitherOrderEachBehaveAsAFirstGame();
-    void aGuessWithTheSamePixelsLeavesNoBlackAndTheRevealShowsOtherCodes();
-    void aGuessLeavesBlackExactlyWhereTheComputersFigureHasMore();
+    void aGuessLeavesBlackWhereTheComputersFigureHasMoreAndTheRevealShowsItsCodes_data();
+    void aGuessLeavesBlackWhereTheComputersFigureHasMoreAndTheRevealShowsItsCodes();
     void okAfterAnOwnFigureReturnsWithoutDrawing();
     void controlsOfTheSequenceAreOutOfReachDuringDrawings_data();
     void controlsOfTheSequenceAreOutOfReachDuringDrawings();
@@ -69,7 +67,7 @@ private slots:
     void theFocusComesBackToWhereItWasAfterAWindowCloses();
 
 private:
-    void gehe(const QString &zustand);
+    void gehe(Stand zustand);
     void rateVorgeben(const engine::Vorschrift &computer);
     void eintragen(const engine::Vorschrift &vorschrift);
 
@@ -102,68 +100,39 @@ void TestAblauf::rateVorgeben(const engine::Vorschrift &computer)
     m_fenster->zufallSaeen(saatFuer(computer));
 }
 
-void TestAblauf::gehe(const QString &zustand)
+void TestAblauf::gehe(Stand zustand)
 {
     geheZu(*m_fenster, zustand, Eigene, Computer, Vermutung);
 }
 
 void TestAblauf::eachStateShowsWhatItsTableRowSays_data()
 {
-    QTest::addColumn<Zustand>("z");
-    for (const Zustand &z : Zustaende)
-        QTest::newRow(z.name) << z;
+    QTest::addColumn<Stand>("zustand");
+    for (std::size_t i = 0; i < Zustaende.size(); ++i)
+        QTest::newRow(Zustaende[i].name) << Stand(i);
 }
 
 // Every column of a state's row: flags, drawing area, controls, labels, status.
 void TestAblauf::eachStateShowsWhatItsTableRowSays()
 {
-    QFETCH(Zustand, z);
-    const QString name = QString::fromLatin1(z.name);
-    gehe(name);
+    QFETCH(Stand, zustand);
+    gehe(zustand);
     Testfenster &f = *m_fenster;
+    QCOMPARE(zustandsabweichung(f, zustand), QString());
 
-    QCOMPARE(f.EingabeBereit, z.eingabeBereit);
-    if (z.computerModus)
-        QCOMPARE(f.ComputerModus, *z.computerModus);
-    if (z.vorschriftGezeigt)
-        QCOMPARE(f.VorschriftGezeigt, *z.vorschriftGezeigt);
-
-    QCOMPARE(f.SRGradient1->isVisible(), z.flaeche == Flaeche::Abgedeckt);
-    if (z.flaeche == Flaeche::EigeneFigur)
-        QCOMPARE(bildabweichung(sichtbareFlaeche(f), sollbild(f, Eigene)), QString());
-    else if (z.flaeche == Flaeche::ComputerFigur)
-        QCOMPARE(bildabweichung(sichtbareFlaeche(f), sollbild(f, Computer)), QString());
-    else if (z.flaeche == Flaeche::VermutungUeberComputer)
-        QCOMPARE(bildabweichung(sichtbareFlaeche(f), sollbild(f, Computer, Vermutung)), QString());
-
-    for (QWidget *start : std::initializer_list<QWidget *>{f.SRColorButton1, f.BFSLabelGradient1,
-                                                           f.BFSLabelGradient2, f.BFSLabelGradient3})
-        QCOMPARE(start->isVisible(), z.startGezeigt);
-    for (QPushButton *modus : {f.Button1, f.Button2}) {
-        QCOMPARE(modus->isVisible(), z.modusknoepfeGezeigt);
-        QCOMPARE(modus->isEnabled(), z.modusknoepfeAn);
+    // The lists hold the rule entered, and the figures are those of the rules given.
+    const engine::Vorschrift *gewaehlt = eingetragen(zustand);
+    for (std::size_t eintrag = 0; eintrag < 3; ++eintrag)
+        QCOMPARE((f.*Quadranten[eintrag].liste)->currentIndex(), gewaehlt ? int((*gewaehlt)[eintrag]) : -1);
+    const Flaeche flaeche = Zustaende[std::size_t(zustand)].flaeche;
+    if (flaeche == Flaeche::EigeneFigur)
+        QCOMPARE(f.Vorschrift, Eigene);
+    if (flaeche == Flaeche::ComputerFigur)
+        QCOMPARE(f.Vorschrift, Computer);
+    if (flaeche == Flaeche::VermutungUeberComputer) {
+        QCOMPARE(f.Vorschrift, Vermutung);
+        QCOMPARE((std::array<engine::Symmetriecode, 3>{Computer[0], Computer[1], Computer[2]}), f.ComputerVorschrift);
     }
-    for (QWidget *quadrat : std::initializer_list<QWidget *>{f.Panel3, f.Panel4, f.Panel5, f.Panel6})
-        QCOMPARE(quadrat->isVisible(), z.quadrateGezeigt);
-
-    const engine::Vorschrift *gewaehlt = eingetragen(name);
-    const std::array<QComboBox *, 3> listen{f.ComboBox1, f.ComboBox3, f.ComboBox2};
-    for (std::size_t eintrag = 0; eintrag < 3; ++eintrag) {
-        QCOMPARE(listen[eintrag]->isEnabled(), z.listenAn);
-        QCOMPARE(listen[eintrag]->currentIndex(), gewaehlt ? int((*gewaehlt)[eintrag]) : -1);
-    }
-    QCOMPARE(f.BitBtn1->isVisible(), z.okGezeigt);
-    QCOMPARE(f.BitBtn1->isEnabled(), z.okAn);
-
-    const std::array<QLabel *, 3> beschriftungen{f.Label2, f.Label1, f.Label4};
-    const engine::Vorschrift *codes = z.computerregelGezeigt ? &Computer : gewaehlt;
-    for (std::size_t eintrag = 0; eintrag < 3; ++eintrag) {
-        const QString erwartet =
-            codes ? QString::fromLatin1(engine::Symmetrietexte[(*codes)[eintrag]]) : NeutraleBeschriftungen[eintrag];
-        QCOMPARE(beschriftungen[eintrag]->text(), erwartet);
-        QVERIFY(beschriftungen[eintrag]->width() >= beschriftungen[eintrag]->sizeHint().width());
-    }
-    QCOMPARE(statuszeile(f), Statustexte[std::size_t(z.status)]);
 }
 
 void TestAblauf::okNeedsAllThreeListsAndStaysOnOnceComplete_data()
@@ -179,7 +148,7 @@ void TestAblauf::okNeedsAllThreeListsAndStaysOnOnceComplete()
     QFETCH(bool, computer);
     QFETCH(int, unvollstaendig);
     Testfenster &f = *m_fenster;
-    gehe(computer ? u"Guess entry"_s : u"Own rule entry"_s);
+    gehe(computer ? Stand::Rateeingabe : Stand::EigeneEingabe);
 
     waehle(f.ComboBox2, 4);
     waehle(f.ComboBox3, 0);
@@ -201,7 +170,7 @@ void TestAblauf::okNeedsAllThreeListsAndStaysOnOnceComplete()
 void TestAblauf::gamesInEitherOrderEachBehaveAsAFirstGame()
 {
     Testfenster &f = *m_fenster;
-    gehe(u"Computer rule shown"_s);
+    gehe(Stand::RegelGezeigt);
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
     QCOMPARE(statuszeile(f), Statustexte[2]);
     QVERIFY(f.SRGradient1->isVisible());
@@ -234,42 +203,48 @@ void TestAblauf::gamesInEitherOrderEachBehaveAsAFirstGame()
     QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 0L);
 }
 
-// The program compares pixels, never codes.
-void TestAblauf::aGuessWithTheSamePixelsLeavesNoBlackAndTheRevealShowsOtherCodes()
+void TestAblauf::aGuessLeavesBlackWhereTheComputersFigureHasMoreAndTheRevealShowsItsCodes_data()
 {
-    Testfenster &f = *m_fenster;
-    gehe(u"Option choice"_s);
-    rateVorgeben({0, 0, 0, 0});
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
-    eintragen({6, 0, 0, 0}); // D+ in (0;0)
-    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-    QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 0L);
-    QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(255, 255, 0)), 19683L);
-
-    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-    QCOMPARE(f.Label2->text(), u"I"_s);
-    QCOMPARE(f.ComboBox1->currentText(), u"D+"_s);
-    QCOMPARE(statuszeile(f), Statustexte[8]);
+    QTest::addColumn<engine::Vorschrift>("computer");
+    QTest::addColumn<engine::Vorschrift>("vermutung");
+    QTest::addColumn<long>("schwarz");
+    // D+ in (0;0) draws the Sierpinski triangle as I does: the program
+    // compares pixels, never codes.
+    QTest::newRow("I/I/I guessed as D+/I/I, same pixels") << engine::Vorschrift{0, 0, 0, 0}
+                                                         << engine::Vorschrift{6, 0, 0, 0} << 0L;
+    QTest::newRow("R90/I/I guessed as I/I/I") << engine::Vorschrift{1, 0, 0, 0} << engine::Vorschrift{0, 0, 0, 0}
+                                             << 16867L;
 }
 
-void TestAblauf::aGuessLeavesBlackExactlyWhereTheComputersFigureHasMore()
+void TestAblauf::aGuessLeavesBlackWhereTheComputersFigureHasMoreAndTheRevealShowsItsCodes()
 {
+    QFETCH(engine::Vorschrift, computer);
+    QFETCH(engine::Vorschrift, vermutung);
+    QFETCH(long, schwarz);
     Testfenster &f = *m_fenster;
-    gehe(u"Option choice"_s);
-    rateVorgeben({1, 0, 0, 0}); // R90/I/I
+    gehe(Stand::Wahl);
+    rateVorgeben(computer);
     QTest::mouseClick(f.Button2, Qt::LeftButton);
-    eintragen({0, 0, 0, 0});
+    eintragen(vermutung);
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-    QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 16867L);
+    QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), schwarz);
     QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(255, 255, 0)), 19683L);
     QCOMPARE(f.Zeichenfarbe, engine::Schwarz);
-    QCOMPARE((std::array<engine::Symmetriecode, 3>{1, 0, 0}), f.ComputerVorschrift);
+
+    // The squares now show the computer's codes, the lists still the guess.
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QCOMPARE(statuszeile(f), Statustexte[8]);
+    for (std::size_t eintrag = 0; eintrag < 3; ++eintrag) {
+        QCOMPARE((f.*Quadranten[eintrag].beschriftung)->text(),
+                 QString::fromLatin1(engine::Symmetrietext(computer[eintrag])));
+        QCOMPARE((f.*Quadranten[eintrag].liste)->currentIndex(), int(vermutung[eintrag]));
+    }
 }
 
 void TestAblauf::okAfterAnOwnFigureReturnsWithoutDrawing()
 {
     Testfenster &f = *m_fenster;
-    gehe(u"Own fractal drawn"_s);
+    gehe(Stand::EigeneGezeichnet);
     const QImage figurVorher = sichtbareFlaeche(f);
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
     QCOMPARE(statuszeile(f), Statustexte[2]);
@@ -293,7 +268,7 @@ void TestAblauf::controlsOfTheSequenceAreOutOfReachDuringDrawings()
 {
     QFETCH(bool, computer);
     Testfenster &f = *m_fenster;
-    gehe(computer ? u"Option choice"_s : u"Own rule entry"_s);
+    gehe(computer ? Stand::Wahl : Stand::EigeneEingabe);
     if (!computer)
         eintragen(Eigene);
 
@@ -340,7 +315,7 @@ void TestAblauf::acceleratorsActOnlyWhileTheirButtonIsShownAndEnabled()
         QTest::keyClick(&f, taste, Qt::AltModifier);
     QCOMPARE(selbst.count() + lassen.count() + ok.count(), 0);
     QTest::keyClick(&f, Qt::Key_P);
-    QTRY_COMPARE(start.count(), 1);
+    QCOMPARE(start.count(), 1);
     QCOMPARE(statuszeile(f), Statustexte[2]);
 
     // The start button is gone for good.
@@ -350,7 +325,7 @@ void TestAblauf::acceleratorsActOnlyWhileTheirButtonIsShownAndEnabled()
     QCOMPARE(ok.count(), 0);
 
     QTest::keyClick(&f, Qt::Key_S, Qt::AltModifier);
-    QTRY_COMPARE(selbst.count(), 1);
+    QCOMPARE(selbst.count(), 1);
     QCOMPARE(statuszeile(f), Statustexte[3]);
     // Both mode buttons are disabled now, and OK too until the rule is complete.
     for (auto taste : {Qt::Key_S, Qt::Key_L, Qt::Key_O, Qt::Key_P})
@@ -359,7 +334,7 @@ void TestAblauf::acceleratorsActOnlyWhileTheirButtonIsShownAndEnabled()
 
     eintragen(Eigene);
     QTest::keyClick(&f, Qt::Key_O, Qt::AltModifier);
-    QTRY_COMPARE(ok.count(), 1);
+    QCOMPARE(ok.count(), 1);
     QCOMPARE(statuszeile(f), Statustexte[0]);
     QCOMPARE(start.count(), 1);
 }
@@ -375,7 +350,7 @@ void TestAblauf::tabWalksTheShownAndEnabledControlsInOrder()
         }
         return namen;
     };
-    gehe(u"Option choice"_s);
+    gehe(Stand::Wahl);
     QCOMPARE(gang(3), (QStringList{u"Button1"_s, u"Button2"_s, u"Button1"_s}));
 
     QTest::mouseClick(f.Button1, Qt::LeftButton);
@@ -388,7 +363,7 @@ void TestAblauf::tabWalksTheShownAndEnabledControlsInOrder()
 void TestAblauf::enterPressesOkUnlessAPushButtonHasTheFocus()
 {
     Testfenster &f = *m_fenster;
-    gehe(u"Option choice"_s);
+    gehe(Stand::Wahl);
     // Option choice: OK is hidden, and Enter on a focused mode button presses it.
     f.Button2->setFocus();
     rateVorgeben(Computer);
@@ -417,7 +392,7 @@ void TestAblauf::enterPressesOkUnlessAPushButtonHasTheFocus()
 void TestAblauf::aListChoosesByKeyboard()
 {
     Testfenster &f = *m_fenster;
-    gehe(u"Own rule entry"_s);
+    gehe(Stand::EigeneEingabe);
     f.ComboBox3->setFocus();
     QTest::keyClick(f.ComboBox3, Qt::Key_Down);
     QCOMPARE(f.ComboBox3->currentText(), u"I"_s);
@@ -442,7 +417,7 @@ void TestAblauf::aListChoosesByKeyboard()
 void TestAblauf::aHiddenControlKeepsNoFocus()
 {
     Testfenster &f = *m_fenster;
-    gehe(u"Own fractal drawn"_s);
+    gehe(Stand::EigeneGezeichnet);
     f.BitBtn1->setFocus();
     QTest::keyClick(f.BitBtn1, Qt::Key_Return);
     QCOMPARE(statuszeile(f), Statustexte[2]);
@@ -461,7 +436,7 @@ void TestAblauf::aHiddenControlKeepsNoFocus()
 void TestAblauf::anAcceleratorClicksAtOnceAndNeverLater()
 {
     Testfenster &f = *m_fenster;
-    gehe(u"Own rule entry"_s);
+    gehe(Stand::EigeneEingabe);
     eintragen(Eigene);
     QSignalSpy klicks(f.BitBtn1, &QAbstractButton::clicked);
     QTest::keyClick(&f, Qt::Key_O, Qt::AltModifier);
@@ -489,7 +464,7 @@ void TestAblauf::aModeBeginsWithTheFocusOnTheFirstList()
 {
     QFETCH(QString, weg);
     Testfenster &f = *m_fenster;
-    gehe(u"Option choice"_s);
+    gehe(Stand::Wahl);
     rateVorgeben(Computer);
     if (weg.startsWith(u"click"_s))
         QTest::mouseClick(weg.endsWith(u"Lassen"_s) ? f.Button2 : f.Button1, Qt::LeftButton);
@@ -504,20 +479,20 @@ void TestAblauf::aModeBeginsWithTheFocusOnTheFirstList()
 
 void TestAblauf::theFocusComesBackToWhereItWasAfterAWindowCloses_data()
 {
-    QTest::addColumn<QString>("lage");
+    QTest::addColumn<Stand>("lage");
     QTest::addColumn<QString>("fokus");
     QTest::addColumn<QString>("fenster");
     for (const char *fenster : {"exit question, No", "about box", "overview"}) {
-        QTest::addRow("option choice, no control, %s", fenster) << u"Option choice"_s << QString()
+        QTest::addRow("option choice, no control, %s", fenster) << Stand::Wahl << QString()
                                                                 << QString::fromLatin1(fenster);
-        QTest::addRow("guess drawn, BitBtn1, %s", fenster) << u"Guess drawn"_s << u"BitBtn1"_s
+        QTest::addRow("guess drawn, BitBtn1, %s", fenster) << Stand::RateGezeichnet << u"BitBtn1"_s
                                                            << QString::fromLatin1(fenster);
-        QTest::addRow("own fractal drawn, no control, %s", fenster) << u"Own fractal drawn"_s << QString()
+        QTest::addRow("own fractal drawn, no control, %s", fenster) << Stand::EigeneGezeichnet << QString()
                                                                     << QString::fromLatin1(fenster);
     }
     // The help comes from the context menu of a list that can be used.
     for (const char *fenster : {"exit question, No", "about box", "help message", "overview"})
-        QTest::addRow("rule entry, ComboBox2, %s", fenster) << u"Own rule entry"_s << u"ComboBox2"_s
+        QTest::addRow("rule entry, ComboBox2, %s", fenster) << Stand::EigeneEingabe << u"ComboBox2"_s
                                                             << QString::fromLatin1(fenster);
 }
 
@@ -526,7 +501,7 @@ void TestAblauf::theFocusComesBackToWhereItWasAfterAWindowCloses_data()
 // control of the tab order, where Enter would press a mode button.
 void TestAblauf::theFocusComesBackToWhereItWasAfterAWindowCloses()
 {
-    QFETCH(QString, lage);
+    QFETCH(Stand, lage);
     QFETCH(QString, fokus);
     QFETCH(QString, fenster);
     Testfenster &f = *m_fenster;
@@ -572,7 +547,7 @@ void TestAblauf::theFocusComesBackToWhereItWasAfterAWindowCloses()
 
     // With no control focused, Enter presses OK only where it is shown.
     QTest::keyClick(vorher ? vorher : &f, Qt::Key_Return);
-    if (lage == u"Option choice"_s)
+    if (lage == Stand::Wahl)
         QCOMPARE(statuszeile(f), status);
 }
 

@@ -49,7 +49,6 @@ private:
     void handeln(bool mittenImZeichnen);
     void modalBeantworten(QWidget *offen);
     QString pruefen();
-    QString pruefeBild(Stand zustand);
     QString kurzbeschreibung() const;
     Stand zustand() const;
     void notiere(const QString &aktion);
@@ -319,78 +318,20 @@ Stand TestDauerlauf::zustand() const
     return f.VorschriftGezeigt ? Stand::RegelGezeigt : Stand::RateGezeichnet;
 }
 
-QString TestDauerlauf::pruefeBild(Stand z)
-{
-    Testfenster &f = *m_fenster;
-    const Flaeche flaeche = Zustaende[std::size_t(z)].flaeche;
-    if (f.SRGradient1->isVisibleTo(&f) != (flaeche == Flaeche::Abgedeckt))
-        return u"the cover does not fit the state"_s;
-    if (flaeche == Flaeche::Abgedeckt)
-        return {};
-    if (flaeche != Flaeche::VermutungUeberComputer)
-        return bildabweichung(sichtbareFlaeche(f), sollbild(f, f.Vorschrift));
-    const auto &computer = f.ComputerVorschrift;
-    return bildabweichung(sichtbareFlaeche(f), sollbild(f, {computer[0], computer[1], computer[2], 0}, f.Vorschrift));
-}
-
 QString TestDauerlauf::pruefen()
 {
     if (!m_fehler.isEmpty())
         return m_fehler;
-    const Testfenster &f = *m_fenster;
+    Testfenster &f = *m_fenster;
     if (f.bedienbar() == m_uebersicht->isVisible())
-        return u"the main window is enabled while the overview is open, or the other way round"_s;
-
-    const QTextDocument *dok = f.RichEdit1->document();
-    const QString status = statuszeile(f);
-    const auto n = std::find(Statustexte.begin(), Statustexte.end(), status) - Statustexte.begin();
-    if (dok->blockCount() != 2 || dok->firstBlock().text() != u"Status:"_s || n == 9)
-        return u"the status box holds something else than \"Status:\" and one status text"_s;
-
+        return u"the main window takes input while the overview is open, or takes none without it"_s;
     const Stand z = zustand();
-    const Zustand &soll = Zustaende[std::size_t(z)];
-    const bool vollstaendig = f.ComboBox1->currentIndex() >= 0 && f.ComboBox2->currentIndex() >= 0
-                              && f.ComboBox3->currentIndex() >= 0;
-    const auto an = [&f](const QWidget *w) { return w->isEnabledTo(&f); };
-    const auto gezeigt = [&f](const QWidget *w) { return w->isVisibleTo(&f); };
-    const bool eingabe = z == Stand::EigeneEingabe || z == Stand::Rateeingabe;
-    // OK stays enabled behind the cover after a return, disabled at first.
-    const bool okAn = z == Stand::Wahl ? an(f.BitBtn1) : eingabe ? vollstaendig : soll.okAn;
-    const int sollStatus = eingabe && vollstaendig ? 4 : soll.status;
-    if (f.EingabeBereit != soll.eingabeBereit || an(f.Button1) != soll.modusknoepfeAn
-        || an(f.Button2) != soll.modusknoepfeAn || an(f.ComboBox1) != soll.listenAn
-        || an(f.ComboBox2) != soll.listenAn || an(f.ComboBox3) != soll.listenAn
-        || gezeigt(f.BitBtn1) != soll.okGezeigt || an(f.BitBtn1) != okAn || n != sollStatus)
-        return u"the controls, flags or status text do not fit the state %1: ready %2, modes %3, lists %4%5%6, "
-                  "OK %7/%8, status %9"_s.arg(name(z))
-            .arg(f.EingabeBereit).arg(an(f.Button1)).arg(an(f.ComboBox1)).arg(an(f.ComboBox2)).arg(an(f.ComboBox3))
-            .arg(gezeigt(f.BitBtn1)).arg(an(f.BitBtn1)).arg(n);
-    if (gezeigt(f.BFSLabelGradient1) != soll.startGezeigt || gezeigt(f.BFSLabelGradient2) != soll.startGezeigt
-        || gezeigt(f.BFSLabelGradient3) != soll.startGezeigt || gezeigt(f.Button1) != soll.modusknoepfeGezeigt
-        || gezeigt(f.Button2) != soll.modusknoepfeGezeigt)
-        return u"the start screen does not fit the state %1"_s.arg(name(z));
-    const bool quadrate = soll.quadrateGezeigt;
-    for (const QWidget *quadrat : {f.Panel3, f.Panel4, f.Panel5, f.Panel6})
-        if (gezeigt(quadrat) != quadrate)
-            return u"the squares do not fit the state"_s;
-
-    // The labels: neutral, the lists' own texts, or the computer's rule.
-    const std::array<const QLabel *, 3> beschriftungen{f.Label2, f.Label1, f.Label4};
-    const std::array<const QComboBox *, 3> listen{f.ComboBox1, f.ComboBox3, f.ComboBox2};
-    for (std::size_t e = 0; e < 3 && quadrate; ++e) {
-        const QString text = beschriftungen[e]->text();
-        const QString erwartet =
-            soll.computerregelGezeigt ? QString::fromLatin1(engine::Symmetrietexte[f.ComputerVorschrift[e]])
-            : listen[e]->currentIndex() >= 0 ? listen[e]->currentText()
-                                             : NeutraleBeschriftungen[e];
-        if (text != erwartet)
-            return u"label %1 reads %2 instead of %3"_s.arg(e).arg(text, erwartet);
-    }
-
+    if (const QString abweichung = zustandsabweichung(f, z); !abweichung.isEmpty())
+        return abweichung;
     if (z != m_vorher && (z == Stand::EigeneGezeichnet || z == Stand::Rateeingabe || z == Stand::RateGezeichnet))
         ++m_zeichnungen;
     m_vorher = z;
-    return pruefeBild(z);
+    return {};
 }
 
 void TestDauerlauf::everySequenceOfActionsKeepsTheInvariants()
@@ -429,10 +370,10 @@ void TestDauerlauf::everySequenceOfActionsKeepsTheInvariants()
         m_mittenAktionen = 0;
         handeln(false);
         // An open list or menu takes all input: a person deals with it first.
-        for (int warten = 0; warten < 400 && QApplication::activePopupWidget(); ++warten)
-            QTest::qWait(5);
-        if (QWidget *offen = QApplication::activePopupWidget())
-            return scheitern(u"a %1 stays open"_s.arg(QString::fromLatin1(offen->metaObject()->className())));
+        while (QWidget *offen = QApplication::activePopupWidget()) {
+            if (!verborgenAbwarten(offen))
+                return scheitern(u"a %1 stays open"_s.arg(QString::fromLatin1(offen->metaObject()->className())));
+        }
         QCoreApplication::processEvents();
         notiere(kurzbeschreibung());
         if (!m_fenster->isVisible()) {

@@ -131,7 +131,7 @@ void TestMenues::eachCommandRunsByShortcutAccessKeysAndMouse()
     oeffne(befehl, weg);
 
     if (befehl == u"Transformationen"_s) {
-        QTRY_VERIFY(m_uebersicht->isVisible());
+        QVERIFY(m_uebersicht->isVisible());
         QVERIFY(!f.bedienbar());
         QVERIFY(gesehen.isEmpty());
         kind<QPushButton>(m_uebersicht.get(), "BitBtn1")->click();

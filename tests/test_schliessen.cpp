@@ -63,17 +63,24 @@ QStringList sichtbarerStand(const Testfenster &f)
 void TestSchliessen::everyCloseInEverySituation_data()
 {
     QTest::addColumn<QString>("weg");
+    // The state the window is brought to, and what goes on in it.
+    QTest::addColumn<Stand>("ausgang");
     QTest::addColumn<QString>("lage");
     QTest::addColumn<bool>("ja");
+    std::vector<std::pair<Stand, QString>> lagen;
+    for (std::size_t i = 0; i < Zustaende.size(); ++i)
+        lagen.emplace_back(Stand(i), QString::fromLatin1(Zustaende[i].name));
+    for (const char *lage : {"during a drawing", "during a drawing, then the overview",
+                             "during a drawing, then the about box", "during a drawing, then the help",
+                             "during a drawing, then a close again"})
+        lagen.emplace_back(Stand::EigeneEingabe, QString::fromLatin1(lage));
+    for (const char *lage : {"overview open", "about box open"})
+        lagen.emplace_back(Stand::Start, QString::fromLatin1(lage));
     for (const char *weg : {"close box", "Ctrl+B", "Datei > Beenden"})
-        for (const char *lage : {"Start screen", "Option choice", "Own rule entry", "Own fractal drawn", "Guess entry",
-                                 "Guess drawn", "Computer rule shown", "during a drawing",
-                                 "during a drawing, then the overview", "during a drawing, then the about box",
-                                 "during a drawing, then the help", "during a drawing, then a close again",
-                                 "overview open", "about box open"})
+        for (const auto &[ausgang, lage] : lagen)
             for (bool ja : {true, false})
-                QTest::addRow("%s, %s, %s", weg, lage, ja ? "Yes" : "No")
-                    << QString::fromLatin1(weg) << QString::fromLatin1(lage) << ja;
+                QTest::addRow("%s, %s, %s", weg, qPrintable(lage), ja ? "Yes" : "No")
+                    << QString::fromLatin1(weg) << ausgang << lage << ja;
 }
 
 // Idle, a close asks and Yes closes; mid-drawing, Yes ends the program once
@@ -84,6 +91,7 @@ void TestSchliessen::everyCloseInEverySituation_data()
 void TestSchliessen::everyCloseInEverySituation()
 {
     QFETCH(QString, weg);
+    QFETCH(Stand, ausgang);
     QFETCH(QString, lage);
     QFETCH(bool, ja);
     Testfenster f;
@@ -107,7 +115,7 @@ void TestSchliessen::everyCloseInEverySituation()
     });
 
     if (ruhend) {
-        geheZu(f, lage, {1, 5, 7, 0}, {4, 0, 2, 0}, {6, 3, 0, 0});
+        geheZu(f, ausgang, {1, 5, 7, 0}, {4, 0, 2, 0}, {6, 3, 0, 0});
         const QStringList vorher = sichtbarerStand(f);
         const QImage bildVorher = sichtbareFlaeche(f);
         schliessen(f, weg);
@@ -116,7 +124,7 @@ void TestSchliessen::everyCloseInEverySituation()
             QCOMPARE(sichtbareFlaeche(f), bildVorher);
         }
     } else if (zeichnend) {
-        geheZu(f, u"Own rule entry"_s, {}, {}, {});
+        geheZu(f, ausgang, {}, {}, {});
         eintragen(f, {3, 3, 3, 0});
         // What the user opens after answering, while the drawing goes on.
         const QString danach = lage.section(u", then "_s, 1);
@@ -172,7 +180,7 @@ void TestSchliessen::everyCloseInEverySituation()
         QVERIFY(frage.knoepfe.contains(u"&Ja"_s) && frage.knoepfe.contains(u"&Nein"_s));
     }
     if (gefragt && ja)
-        QTRY_VERIFY(!f.isVisible());
+        QVERIFY(!f.isVisible());
     else
         QVERIFY(f.isVisible());
     QVERIFY(!f.ZeichnetGerade());
