@@ -5,7 +5,7 @@
 
 // What the window tests share: answering message boxes and reading pixels.
 
-#include "ui/components/Designschrift.h"
+#include "ui/main_window/Programm.h"
 #include "ui/main_window/Unit1.h"
 
 #include <QApplication>
@@ -23,12 +23,12 @@
 #include <functional>
 #include <optional>
 
-// The window tests' base. The windows rely on the program entry's start-up
-// step, which QtTest runs here before the application is made.
+// The window tests' base: the windows rely on the program's start-up steps,
+// taken here once the application is made.
 class Fenstertest : public QObject
 {
 public:
-    static void initMain() { Designschrift::ErsatzschriftenEinrichten(); }
+    Fenstertest() { OberflaecheEinrichten(); }
 };
 
 // The window's private state that tests set and read.

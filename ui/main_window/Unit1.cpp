@@ -4,6 +4,7 @@
 #include "ui/main_window/Unit1.h"
 
 #include "ui/components/Anzeigefeld.h"
+#include "ui/components/Auswahlliste.h"
 #include "ui/components/Bedienung.h"
 #include "ui/components/Designschrift.h"
 #include "ui/components/Fensterlage.h"
@@ -77,6 +78,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
         control->installEventFilter(this);
     for (QAbstractButton *knopf : std::initializer_list<QAbstractButton *>{Button1, Button2, BitBtn1})
         SofortKlicken(knopf);
+    DoppelklickOhneWirkung(BitBtn1);
+    for (QComboBox *liste : {ComboBox1, ComboBox2, ComboBox3})
+        AlsAuswahllisteEinrichten(liste);
 
     FormCreate(this);
     AufDesktopZentrieren(this);
