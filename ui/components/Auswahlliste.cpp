@@ -17,6 +17,9 @@ namespace {
 // where the toolkit's disabled grey reads at 1.7:1.
 constexpr QRgb LesbaresGrau = qRgb(96, 96, 96);
 
+// The item height of the open popup, as designed.
+constexpr int Eintragshoehe = 13;
+
 class Radsperre : public QObject
 {
 public:
@@ -51,6 +54,12 @@ public:
         // Never lower than the font: a larger font than the design's keeps its rows.
         groesse.setHeight(std::max(Eintragshoehe, option.fontMetrics.height()));
         return groesse;
+    }
+
+    bool editorEvent(QEvent *ereignis, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override
+    {
+        return m_stil && m_stil->editorEvent(ereignis, model, option, index);
     }
 
 private:

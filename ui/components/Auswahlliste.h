@@ -5,9 +5,6 @@
 
 class QComboBox;
 
-// The item height of a list's open popup, as designed.
-inline constexpr int Eintragshoehe = 13;
-
 // A choice-only list as the window has it:
 // - the mouse wheel changes it only while it has the focus, as the wheel
 //   goes to the focused control on the platform the design comes from; a
