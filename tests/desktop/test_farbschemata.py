@@ -7,7 +7,8 @@ off at the reveal included, and a double click on OK leaves the figure shown.
     dbus-run-session -- python3 test_farbschemata.py --programm BIN --probe PROBE --schema NAME
 
 Schemes: kde (KDE's Breeze Dark), gtk-umgebung (a dark GTK theme asked for by
-GTK_THEME), gtk-einstellungen (asked for in GTK's settings.ini), ohne (none).
+GTK_THEME), gtk-einstellungen (by its name in GTK's settings.ini),
+gtk-bevorzugt (as the application's preference in settings.ini), ohne (none).
 """
 
 import argparse
@@ -29,7 +30,10 @@ EINSTELLUNGEN = argparse.Namespace()
 # What a plain Qt widget program takes as its window colour on each scheme.
 FUSION_DUNKEL = "50,50,50"
 FENSTERFARBE = {"kde": BREEZE_DARK["Colors:Window"][0], "gtk-umgebung": FUSION_DUNKEL,
-                "gtk-einstellungen": FUSION_DUNKEL, "ohne": "239,239,239"}
+                "gtk-einstellungen": FUSION_DUNKEL, "gtk-bevorzugt": FUSION_DUNKEL, "ohne": "239,239,239"}
+# The two ways GTK's settings.ini asks for a dark theme.
+GTK_EINSTELLUNG = {"gtk-einstellungen": "gtk-theme-name=Adwaita-dark",
+                   "gtk-bevorzugt": "gtk-application-prefer-dark-theme=1"}
 
 
 def schema_einrichten(schema, konfiguration):
@@ -38,10 +42,10 @@ def schema_einrichten(schema, konfiguration):
         return breeze_dark(konfiguration)
     if schema == "gtk-umgebung":
         return dict(QT_QPA_PLATFORMTHEME="gtk3", GTK_THEME="Adwaita:dark")
-    if schema == "gtk-einstellungen":
+    if schema in GTK_EINSTELLUNG:
         os.makedirs(os.path.join(konfiguration, "gtk-3.0"))
         with open(os.path.join(konfiguration, "gtk-3.0", "settings.ini"), "w", encoding="utf-8") as datei:
-            datei.write("[Settings]\ngtk-theme-name=Adwaita-dark\n")
+            datei.write(f"[Settings]\n{GTK_EINSTELLUNG[schema]}\n")
         return dict(QT_QPA_PLATFORMTHEME="gtk3")
     return {}
 
