@@ -6,10 +6,10 @@
 // What the window tests share: answering message boxes and reading pixels.
 
 #include "components/BFSMonitor.h"
-#include "components/Designschrift.h"
 #include "components/SRColBtn.h"
 #include "components/SRGrad.h"
 #include "components/bfsLabelGrad.h"
+#include "main_window/Programm.h"
 #include "main_window/Unit1.h"
 #include "main_window/Zeichenflaeche.h"
 
@@ -47,12 +47,12 @@ T *kind(const QWidget *fenster, const char *name)
     return gefunden;
 }
 
-// The window tests' base. The windows rely on the program entry's start-up
-// step, which QtTest runs here before the application is made.
+// The window tests' base: the windows rely on the program's start-up steps,
+// taken here once the application is made.
 class Fenstertest : public QObject
 {
 public:
-    static void initMain() { Designschrift::ErsatzschriftenEinrichten(); }
+    Fenstertest() { OberflaecheEinrichten(); }
 };
 
 // The texts the user reads in the status line, as they must read, index 0 to 8.

@@ -153,8 +153,10 @@ void TestDarstellung::aListThatIsOffLooksOff()
     for (QComboBox *liste : {fenster.ComboBox1, fenster.ComboBox2, fenster.ComboBox3}) {
         const QPalette farben = liste->palette();
         QCOMPARE(farben.color(QPalette::Active, QPalette::Text), QColor(Qt::black));
-        QCOMPARE(farben.color(QPalette::Disabled, QPalette::Text), QApplication::palette().color(QPalette::Disabled, QPalette::Text));
-        QVERIFY(farben.color(QPalette::Disabled, QPalette::Text) != QColor(Qt::black));
+        // A grey, as the toolkit greys it; test_bedienung measures that it reads.
+        const QColor aus = farben.color(QPalette::Disabled, QPalette::Text);
+        QVERIFY(aus.red() == aus.green() && aus.green() == aus.blue());
+        QVERIFY(aus != QColor(Qt::black));
     }
 }
 

@@ -196,6 +196,7 @@ class Sitzung:
         self.breite = breite
         self.hoehe = hoehe
         self.prozesse = []
+        self._letzter_klick = None
         self.laufzeit = tempfile.mkdtemp(prefix="quadrelwerk-sitzung-")
         os.chmod(self.laufzeit, 0o700)
         try:
@@ -265,7 +266,14 @@ class Sitzung:
         self.klicken_bei(x + b // 2, y + h // 2, taste)
 
     def klicken_bei(self, x, y, taste=1):
+        # Two clicks on one place are a person's two clicks, not a double
+        # click: the second comes after the double-click time (400 ms).
+        if self._letzter_klick:
+            stelle, zeit = self._letzter_klick
+            if abs(stelle[0] - x) <= 5 and abs(stelle[1] - y) <= 5:
+                time.sleep(max(0.0, zeit + 0.5 - time.monotonic()))
         self.xdotool("mousemove", str(x), str(y), "click", str(taste))
+        self._letzter_klick = ((x, y), time.monotonic())
 
     def eintrag_waehlen(self, liste, text):
         """Opens a list with the mouse and clicks one of its items in the popup."""
@@ -283,6 +291,17 @@ class Sitzung:
         roh = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8", "ppm:-"],
                              env=self.umgebung, check=True, capture_output=True).stdout
         return Bild.aus_ppm(roh)
+
+    def ruhiges_foto(self):
+        """A screenshot once two in a row agree."""
+        vorher = self.bildschirmfoto()
+        for _ in range(50):
+            time.sleep(0.2)
+            foto = self.bildschirmfoto()
+            if foto.daten == vorher.daten:
+                return foto
+            vorher = foto
+        return foto
 
     def foto_speichern(self, datei, rechteck=None):
         befehl = ["import", "-display", self.display, "-window", "root"]
@@ -339,7 +358,10 @@ class Programm:
             desktop = pyatspi.Registry.getDesktop(0)
             for i in range(desktop.childCount):
                 app = desktop.getChildAtIndex(i)
-                if app is not None and app.name == self.name and app.get_process_id() == self.prozess.pid:
+                # Once the GTK theme loads, GTK adds an empty application of
+                # the same name and process: ours is the one with windows.
+                if app is not None and app.name == self.name and app.get_process_id() == self.prozess.pid \
+                        and app.childCount > 0:
                     return Element(app)
             return None
         return warten(suchen, "the program on the accessibility bus")

@@ -15,7 +15,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 import sitzung
@@ -31,6 +30,15 @@ BREEZE_DARK = {
     "Colors:View": ("35,38,41", "239,240,241"),
     "Colors:Window": ("49,54,59", "239,240,241"),
 }
+
+
+def breeze_dark(konfiguration):
+    """The environment of a KDE desktop in Breeze Dark, its kdeglobals in konfiguration."""
+    with open(os.path.join(konfiguration, "kdeglobals"), "w", encoding="utf-8") as datei:
+        datei.write("[General]\nColorScheme=BreezeDark\n")
+        for gruppe, (grund, schrift) in BREEZE_DARK.items():
+            datei.write(f"\n[{gruppe}]\nBackgroundNormal={grund}\nForegroundNormal={schrift}\n")
+    return dict(XDG_CURRENT_DESKTOP="KDE", KDE_SESSION_VERSION="5")
 
 
 def leuchtdichte(farbe):
@@ -64,17 +72,6 @@ class SkalenUndFarben(unittest.TestCase):
         self.fenster = self.programm.fenster("frame", HAUPTTITEL)
         return self.fenster
 
-    def ruhiges_foto(self):
-        """A screenshot once two in a row agree."""
-        vorher = self.sitzung.bildschirmfoto()
-        for _ in range(50):
-            time.sleep(0.2)
-            foto = self.sitzung.bildschirmfoto()
-            if foto.daten == vorher.daten:
-                return foto
-            vorher = foto
-        return foto
-
     def test_titelrahmen_geschlossen(self):
         # A screen whose logical size is 800 x 600, so the medium layout.
         faktor = EINSTELLUNGEN.faktor
@@ -82,7 +79,7 @@ class SkalenUndFarben(unittest.TestCase):
         fenster = self.starten(breite, hoehe, QT_SCALE_FACTOR=str(faktor))
         titel = warten(lambda: fenster.alle("label", "Modifiziertes Quadrelwerk", nur_sichtbare=True),
                        "the first title")[0]
-        foto = self.ruhiges_foto()
+        foto = self.sitzung.ruhiges_foto()
         # Qt reports the extents in logical pixels.
         x, y, b, h = (round(w * faktor) for w in titel.rechteck)
         rand = 6
@@ -109,11 +106,7 @@ class SkalenUndFarben(unittest.TestCase):
     def test_dunkles_farbschema(self):
         konfiguration = tempfile.mkdtemp(prefix="quadrelwerk-kde-")
         self.addCleanup(shutil.rmtree, konfiguration, ignore_errors=True)
-        with open(os.path.join(konfiguration, "kdeglobals"), "w", encoding="utf-8") as datei:
-            datei.write("[General]\nColorScheme=BreezeDark\n")
-            for gruppe, (grund, schrift) in BREEZE_DARK.items():
-                datei.write(f"\n[{gruppe}]\nBackgroundNormal={grund}\nForegroundNormal={schrift}\n")
-        dunkel = dict(XDG_CURRENT_DESKTOP="KDE", KDE_SESSION_VERSION="5", XDG_CONFIG_HOME=konfiguration)
+        dunkel = dict(breeze_dark(konfiguration), XDG_CONFIG_HOME=konfiguration)
         fenster = self.starten(800, 600, **dunkel)
         # A plain Qt program on the same desktop does get the dark colours.
         if EINSTELLUNGEN.probe:
@@ -128,7 +121,7 @@ class SkalenUndFarben(unittest.TestCase):
         warten(lambda: fenster.eines("push button", "Vorgeben Lassen").aktiv, "the mode buttons enabled")
         self.sitzung.tasten("alt+l")
         warten(lambda: status.text == statusbox(5), "the computer's figure", 30)
-        foto = self.ruhiges_foto()
+        foto = self.sitzung.ruhiges_foto()
 
         def farben(element):
             x, y, b, h = element.rechteck

@@ -24,6 +24,17 @@ protected:
     }
 };
 
+// Qt turns a second press soon after a click into a double click, which a
+// button takes as another press.
+class Doppelklicksperre : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *ereignis) override { return ereignis->type() == QEvent::MouseButtonDblClick; }
+};
+
 // Sees the keys the window's controls leave to it, as they travel up to the window.
 class Escapesperre : public QObject
 {
@@ -48,6 +59,11 @@ protected:
 void SofortKlicken(QAbstractButton *knopf)
 {
     knopf->installEventFilter(new Sofortklick(knopf));
+}
+
+void DoppelklickOhneWirkung(QAbstractButton *knopf)
+{
+    knopf->installEventFilter(new Doppelklicksperre(knopf));
 }
 
 void EscapeOhneWirkung(QWidget *fenster)

@@ -12,6 +12,10 @@ class QWidget;
 // would run in a state it does not belong to.
 void SofortKlicken(QAbstractButton *knopf);
 
+// The second click of a double click does nothing: the first one's handler
+// may have changed what the button means by the time the second one comes.
+void DoppelklickOhneWirkung(QAbstractButton *knopf);
+
 // Escape does nothing in the window: it has no cancel button.
 void EscapeOhneWirkung(QWidget *fenster);
 

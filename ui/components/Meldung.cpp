@@ -17,12 +17,8 @@ void einrichten(QMessageBox &box, QMessageBox::StandardButtons knoepfe, QMessage
     box.setWindowModality(Qt::ApplicationModal);
     box.setStandardButtons(knoepfe);
     box.setDefaultButton(vorgabe);
-    // Our own captions, so the answers read German without Qt's translations;
-    // plain buttons, as the box itself has no icon either.
-    if (auto *ja = box.button(QMessageBox::Yes))
-        ja->setText(QStringLiteral("&Ja"));
-    if (auto *nein = box.button(QMessageBox::No))
-        nein->setText(QStringLiteral("&Nein"));
+    // Plain buttons, as the box itself has no icon either; their captions are
+    // Qt's own, from its German translation.
     for (QAbstractButton *knopf : box.buttons())
         knopf->setIcon({});
     // A box of no window stands on the desktop: centred as the user sees it,

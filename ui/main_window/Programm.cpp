@@ -3,6 +3,7 @@
 
 #include "main_window/Programm.h"
 
+#include "components/Designfarben.h"
 #include "components/Designschrift.h"
 #include "components/Geraeteraster.h"
 #include "main_window/Unit1.h"
@@ -10,6 +11,26 @@
 #include "secondary/Unit2.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+using namespace Qt::Literals::StringLiterals;
+
+void OberflaecheEinrichten()
+{
+    Designschrift::ErsatzschriftenEinrichten();
+    QApplication::setStyle(new Rasterstil);
+    QApplication::setPalette(Designpalette());
+    // The whole interface is German, whatever the system's language: so are
+    // Qt's own texts (the message boxes' answers, "Strg" in the menus' keys,
+    // the context menus of the lists and boxes). Once per application.
+    if (qApp->findChild<QTranslator *>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    auto *qtTexte = new QTranslator(qApp);
+    if (qtTexte->load(QLocale(QLocale::German, QLocale::Germany), u"qtbase"_s, u"_"_s,
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexte);
+}
 
 int Programmablauf()
 {
@@ -17,13 +38,7 @@ int Programmablauf()
     QApplication::setApplicationName(QStringLiteral("Das Modifizierte Quadrelwerk"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quadrelwerk.Quadrelwerk"));
     QApplication::setWindowIcon(QPixmap::fromImage(Logobild()));
-    Designschrift::ErsatzschriftenEinrichten();
-    QApplication::setStyle(new Rasterstil);
-    // The design fixes most of its colours (black figure and texts, white
-    // squares, the navy gradient) and takes the rest from the system: those
-    // are the style's light ones whatever the desktop's scheme, or a dark
-    // scheme would put the black figure and texts on a dark ground.
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    OberflaecheEinrichten();
 
     TForm1 Form1;
     // Declined the low resolution: end before any window is shown.

@@ -3,6 +3,10 @@
 
 #pragma once
 
+// What the windows rely on in the running QApplication, before the first of
+// them: the design's fonts, style and colours, and Qt's own texts in German.
+void OberflaecheEinrichten();
+
 // The program from start to end, in a running QApplication: the main window,
 // the overview window, hidden until asked for, the event loop. Returns the exit code.
 int Programmablauf();

@@ -4,6 +4,7 @@
 #include "main_window/Unit1.h"
 
 #include "components/Anzeigefeld.h"
+#include "components/Auswahlliste.h"
 #include "components/BFSMonitor.h"
 #include "components/Bedienung.h"
 #include "components/Designschrift.h"
@@ -71,6 +72,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
         control->installEventFilter(this);
     for (QAbstractButton *knopf : std::initializer_list<QAbstractButton *>{ui->Button1, ui->Button2, ui->BitBtn1})
         SofortKlicken(knopf);
+    DoppelklickOhneWirkung(ui->BitBtn1);
+    for (const Quadrant &q : Quadranten())
+        AlsAuswahllisteEinrichten(q.liste);
 
     FormCreate(this);
     AufDesktopZentrieren(this);
