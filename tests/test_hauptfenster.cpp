@@ -5,6 +5,8 @@
 // pictures and its drawing surface. Closing it is test_schliessen's.
 #include "Hilfsmittel.h"
 
+#include <QAbstractTextDocumentLayout>
+
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -102,10 +104,16 @@ void TestHauptfenster::statusTextIsReplacedInFullHoweverItWraps()
 {
     Testfenster &f = *m_fenster;
     f.RichEdit1->setGeometry(4, 4, 248, 60); // as narrow as it ever gets
+    QTextDocument *dokument = f.RichEdit1->document();
     for (int n : {8, 2, 5, 6, 0}) {
+        // The text before is wrapped over display lines: a replacement that
+        // went by display lines would leave a piece of it.
+        const QTextBlock vorher = dokument->findBlockByNumber(1);
+        dokument->documentLayout()->blockBoundingRect(vorher);
+        QVERIFY(vorher.text() == Statustexte[2] || vorher.layout()->lineCount() > 1);
         f.StatustextZeigen(n);
         QCOMPARE(f.RichEdit1->toPlainText(), u"Status:\n"_s + Statustexte[n]);
-        QCOMPARE(f.RichEdit1->document()->blockCount(), 2);
+        QCOMPARE(dokument->blockCount(), 2);
     }
 }
 
