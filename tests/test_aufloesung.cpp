@@ -16,26 +16,32 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// Each layout as its table gives it: the window's outer size, then the
+// controls' places and sizes in the client area.
 struct Layout
 {
     const char *name;
     std::uint8_t stufenzahl;
-    QSize client;
+    QSize fenster;
     QRect paintBox, gradient, panel1, panel2, richEdit;
     QPoint button1, button2, panel3, panel4, panel5, panel6, bitBtn, startknopf;
     int titelmitte;
     std::array<int, 3> titelPixel;
 };
 
-const Layout Mittel{"medium", 9, {792, 554}, {0, 0, 512, 512}, {0, 0, 512, 512}, {512, 0, 280, 512},
+const Layout Mittel{"medium", 9, {800, 600}, {0, 0, 512, 512}, {0, 0, 512, 512}, {512, 0, 280, 512},
                     {0, 512, 792, 42}, {8, 4, 505, 34}, {8, 8}, {144, 8}, {0, 40}, {140, 61}, {0, 201},
                     {140, 201}, {100, 384}, {191, 480}, 256, {19, 16, 16}};
-const Layout Gross{"large", 9, {1016, 722}, {0, 0, 512, 512}, {0, 0, 512, 512}, {512, 0, 504, 512},
+const Layout Gross{"large", 9, {1024, 768}, {0, 0, 512, 512}, {0, 0, 512, 512}, {512, 0, 504, 512},
                    {0, 512, 1016, 210}, {8, 4, 505, 34}, {113, 16}, {265, 16}, {112, 88}, {252, 109}, {112, 249},
                    {252, 249}, {213, 471}, {191, 480}, 256, {19, 16, 16}};
-const Layout Klein{"small", 8, {632, 434}, {0, 0, 256, 256}, {0, 0, 256, 256}, {256, 0, 376, 434},
+const Layout Klein{"small", 8, {640, 480}, {0, 0, 256, 256}, {0, 0, 256, 256}, {256, 0, 376, 434},
                    {0, 256, 256, 178}, {4, 4, 248, 60}, {52, 16}, {196, 16}, {48, 64}, {188, 85}, {48, 225},
                    {188, 225}, {144, 416}, {63, 224}, 128, {12, 11, 11}};
+
+// The window as designed: an outer 800 x 600 round a client area of 792 x 554.
+// The old platform's frame, caption and menu bar took the difference.
+const QSize Rahmen = QSize(800, 600) - QSize(792, 554);
 
 int bildschirmhoehe()
 {
@@ -143,7 +149,7 @@ void TestAufloesung::everyControlTakesItsPlaceForTheScreenHeight()
 
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QCOMPARE(f.centralWidget()->size(), l.client);
+    QCOMPARE(f.centralWidget()->size(), l.fenster - Rahmen);
     QCOMPARE(f.minimumSize(), f.maximumSize());
     QCOMPARE(f.PaintBox1->geometry(), l.paintBox);
     QCOMPARE(sichtbareFlaeche(f).size(), l.paintBox.size());
