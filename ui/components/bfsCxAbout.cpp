@@ -56,6 +56,7 @@ TbfsCxAbout::TbfsCxAbout(const TBFSTAbout &e, QWidget *eltern) : QDialog(eltern)
     const QImage logo = e.LogoStretch ? e.Logo.scaled(Logo->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                       : e.Logo;
     Logo->setPixmap(QPixmap::fromImage(logo));
+    Logo->setAccessibleName(QStringLiteral("Logo von %1").arg(e.NameProgram));
 
     ProgramName = zeile(e.NameProgram, e.FontProgram, {132, 0, 235, 32}, this);
     ProgramName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -9,6 +9,7 @@
 #include "ui/components/Fensterlage.h"
 #include "ui/main_window/Einstellungen.h"
 #include "ui/main_window/Meldung.h"
+#include "ui/main_window/Vorleser.h"
 #include "ui/secondary/Unit2.h"
 
 #include <QCloseEvent>
@@ -40,6 +41,9 @@ void Beschriften(QLabel *beschriftung, const QString &text)
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setupUi(this);
+    // Before the handlers below: a choice is spoken before what follows from it.
+    m_vorleser = new Vorleser(this, {Panel1, Panel3, Panel4, Panel5, Panel6}, Panel2, PaintBox1, SRGradient1,
+                              {{{ComboBox3, 1}, {ComboBox1, 0}, {ComboBox2, 2}}});
     Designschrift::Anwenden(this);
     BFSMonitor1 = new TBFSMonitor(this);
     // As the window description does; it only makes the monitor read again.
@@ -123,6 +127,7 @@ void TForm1::StatustextZeigen(int n)
         cursor.insertBlock();
     }
     cursor.insertText(Statustexte[std::size_t(n)]);
+    m_vorleser->Status(Statustexte[std::size_t(n)]);
 }
 
 void TForm1::FormClose(QObject *, CloseAction &Action)
@@ -185,6 +190,13 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
     // would reach a control that is not shown.
     if (ereignis->type() == QEvent::Hide) {
         if (auto *control = qobject_cast<QWidget *>(objekt); control && focusWidget() == control)
+            KeinControlFokussieren();
+    }
+    // Likewise a control disabled while it has the focus: Qt passes the focus
+    // on to the next control or, with none enabled, to nobody, and a screen
+    // reader would have no focused object left.
+    if (ereignis->type() == QEvent::EnabledChange && isEnabled() && !focusWidget()) {
+        if (auto *control = qobject_cast<QWidget *>(objekt); control && !control->isEnabled())
             KeinControlFokussieren();
     }
     return QMainWindow::eventFilter(objekt, ereignis);
@@ -269,6 +281,10 @@ void TForm1::Zeichnen()
     m_letzterDienst = {};
     engine::Zeichnen(Vorschrift, Stufenzahl, Zeichenfarbe, Maskentabelle, *this);
     PaintBox1->Auffrischen();
+    m_vorleser->Gezeichnet(Zeichenfarbe == engine::Gelb ? Vorleser::Figur::Vermutung
+                           : ComputerModus              ? Vorleser::Figur::DesComputers
+                                                        : Vorleser::Figur::Eigene,
+                           Vorschrift);
     --m_laufendeZeichnungen;
 }
 
@@ -404,6 +420,7 @@ void TForm1::Zurueckumwandeln()
     Beschriften(Label1, itemtext(ComputerVorschrift[1]));
     Beschriften(Label2, itemtext(ComputerVorschrift[0]));
     Beschriften(Label4, itemtext(ComputerVorschrift[2]));
+    m_vorleser->VorschriftAufgedeckt({ComputerVorschrift[0], ComputerVorschrift[1], ComputerVorschrift[2], 0});
 }
 
 void TForm1::BitBtn1Click(QObject *)

@@ -16,6 +16,7 @@
 #include <random>
 
 class TForm2;
+class Vorleser;
 
 // What the close handler decides for a close request.
 enum class CloseAction { None, Close };
@@ -123,6 +124,7 @@ private:
     bool m_endeBestaetigt = false;
     // Where the focus goes back to once the overview lets go of this window.
     QPointer<QWidget> m_fokusVorSperre;
+    Vorleser *m_vorleser = nullptr;
     int m_schritteSeitDienst = 0;
     std::chrono::steady_clock::time_point m_letzterDienst;
 };

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // Each line reads "code, blanks, colon, meaning". The blanks were counted for
@@ -72,6 +74,11 @@ TForm2::TForm2(QWidget *Form1) : QDialog(nullptr), m_form1(Form1)
     RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
     RichEdit1->document()->setDocumentMargin(1);
     DoppelpunkteAusrichten(RichEdit1);
+    // Read when the window opens: the eight lines, without the blanks that align them.
+    QStringList zeilen;
+    for (const QString &zeile : RichEdit1->toPlainText().split(u'\n'))
+        zeilen << zeile.section(u':', 0, 0).trimmed() + u": "_s + zeile.section(u':', 1).trimmed();
+    setAccessibleDescription(zeilen.join(u'\n'));
     Image1->setPixmap(QPixmap::fromImage(Uebersichtsbild()));
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
