@@ -70,7 +70,7 @@ class AmBildschirm(unittest.TestCase):
     def quadrat(self, quadrant):
         """The square of a quadrant: the squares with a list, in the window's
         order, hold the upper left, the lower left and the lower right one."""
-        quadrate = [q for q in self.fenster.alle("frame") if any(k.rolle == "combo box" for k in q.kinder())]
+        quadrate = [q for q in self.fenster.alle("panel") if any(k.rolle == "combo box" for k in q.kinder())]
         self.assertEqual(len(quadrate), 3, "squares with a list")
         return quadrate[("(0;1)", "(0;0)", "(1;0)").index(quadrant)]
 
@@ -98,7 +98,7 @@ class AmBildschirm(unittest.TestCase):
         self.status_abwarten(4)
 
     def zeichenflaeche(self):
-        flaeche = self.fenster.eines("filler", "Zeichenfläche")
+        flaeche = self.fenster.eines("image", "Zeichenfläche")
         x, y, b, h = flaeche.rechteck
         self.assertEqual((b, h), (self.seite, self.seite), "size of the drawing area")
         return x, y

@@ -38,7 +38,9 @@ public:
     Vorleser(QMainWindow *fenster, const QList<QWidget *> &flaechen, QWidget *statusleiste, Zeichenflaeche *flaeche,
              QWidget *abdeckung, const Quadranten &quadranten);
 
-    // The window's description is the status text; a new one is spoken.
+    // The window's description and the status bar's name are the status
+    // text, which the status box breaks after its first line: a screen
+    // reader reads a text box's first line alone. A new one is spoken.
     void Status(const QString &text);
 
     enum class Figur { Eigene, DesComputers, Vermutung };
@@ -54,6 +56,7 @@ private:
     void FlaecheBeschreiben(const QString &beschreibung, const QString &gesprochen);
 
     QMainWindow *m_fenster;
+    QWidget *m_statusleiste;
     Zeichenflaeche *m_flaeche;
     QWidget *m_abdeckung;
     Quadranten m_quadranten;
