@@ -263,19 +263,7 @@ class AmBildschirm(unittest.TestCase):
         self.klicken_wenn_bereit(self.knopf("Selbst Vorgeben"))
         liste = self.liste("(0;0)")
         warten(lambda: liste.sichtbar, "the lists")
-        # A context menu is no window of its own to a screen reader, so nothing
-        # tells when it is up; a person presses the underlined letter of its one
-        # command once it is shown, and tries again if it was not yet.
-        for versuch in range(3):
-            self.sitzung.klicken(liste, taste=3)
-            time.sleep(0.5)
-            self.sitzung.tasten("h")
-            try:
-                hilfe = self.programm.fenster("alert", "Hilfe", zeit=5)
-                break
-            except sitzung.Zeitueberschreitung:
-                if versuch == 2:
-                    raise
+        hilfe = self.programm.hilfe_aus_dem_kontextmenue(lambda: self.sitzung.klicken(liste, taste=3))
         self.assertEqual([e.name for e in hilfe.alle("label", nur_sichtbare=True)],
                          ["Hier wählen Sie die Transformationen aus."])
         self.sitzung.klicken(hilfe.eines("push button", "OK"))

@@ -119,16 +119,7 @@ class Vorleser(unittest.TestCase):
         self.assertEqual([liste.name for liste in listen], [f"Quadrant {q}" for q in FENSTERREIHE])
 
         # Shift+F10 opens the list's context menu, as the Menu key does.
-        for versuch in range(3):
-            self.sitzung.tasten("shift+F10")
-            time.sleep(0.5)
-            self.sitzung.tasten("h")
-            try:
-                hilfe = self.programm.fenster("alert", "Hilfe", zeit=5)
-                break
-            except sitzung.Zeitueberschreitung:
-                if versuch == 2:
-                    raise
+        hilfe = self.programm.hilfe_aus_dem_kontextmenue(lambda: self.sitzung.tasten("shift+F10"))
         self.sitzung.tasten("Return")
         warten(lambda: not hilfe.sichtbar, "the help message to close")
         ansagen.pumpen()

@@ -27,7 +27,8 @@ QString Pixelzahl(int anzahl)
 
 Vorleser::Vorleser(QMainWindow *fenster, const QList<QWidget *> &flaechen, QWidget *statusleiste,
                    Zeichenflaeche *flaeche, QWidget *abdeckung, const Quadranten &quadranten)
-    : QObject(fenster), m_fenster(fenster), m_statusleiste(statusleiste), m_flaeche(flaeche), m_abdeckung(abdeckung), m_quadranten(quadranten)
+    : QObject(fenster), m_fenster(fenster), m_statusleiste(statusleiste), m_flaeche(flaeche), m_abdeckung(abdeckung),
+      m_quadranten(quadranten)
 {
     Zugaenglichkeit::Einrichten();
     for (QWidget *feld : flaechen)
