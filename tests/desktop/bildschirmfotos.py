@@ -44,7 +44,7 @@ class Fotograf:
     def schwarze_pixel(self, fenster):
         time.sleep(0.3)
         foto = self.sitzung.bildschirmfoto()
-        x, y, b, h = fenster.eines("filler", "Zeichenfläche").rechteck
+        x, y, b, h = fenster.eines("image", "Zeichenfläche").rechteck
         return sum(foto.zeile(x, y + zeile, b).count((0, 0, 0)) for zeile in range(h))
 
     def vorschrift_eingeben(self, fenster, vorschrift):

@@ -371,6 +371,22 @@ class Programm:
         return warten(lambda: next(iter(self.anwendung().alle(rolle, name, nur_sichtbare=True)), None),
                       f"a {rolle} {name or ''} of the program", zeit)
 
+    def hilfe_aus_dem_kontextmenue(self, oeffnen):
+        """Opens a list's context menu with oeffnen() and chooses its one
+        command by its underlined letter; returns the help message. A context
+        menu is no window of its own to a screen reader, so nothing tells when
+        it is up: a person presses the letter once it is shown, and tries
+        again if it was not yet."""
+        for versuch in range(3):
+            oeffnen()
+            time.sleep(0.5)
+            self.sitzung.tasten("h")
+            try:
+                return self.fenster("alert", "Hilfe", zeit=5)
+            except Zeitueberschreitung:
+                if versuch == 2:
+                    raise
+
     def ende_abwarten(self, zeit=15.0):
         try:
             return self.prozess.wait(zeit)

@@ -70,7 +70,7 @@ class AmBildschirm(unittest.TestCase):
     def quadrat(self, quadrant):
         """The square of a quadrant: the squares with a list, in the window's
         order, hold the upper left, the lower left and the lower right one."""
-        quadrate = [q for q in self.fenster.alle("frame") if any(k.rolle == "combo box" for k in q.kinder())]
+        quadrate = [q for q in self.fenster.alle("panel") if any(k.rolle == "combo box" for k in q.kinder())]
         self.assertEqual(len(quadrate), 3, "squares with a list")
         return quadrate[("(0;1)", "(0;0)", "(1;0)").index(quadrant)]
 
@@ -98,7 +98,7 @@ class AmBildschirm(unittest.TestCase):
         self.status_abwarten(4)
 
     def zeichenflaeche(self):
-        flaeche = self.fenster.eines("filler", "Zeichenfläche")
+        flaeche = self.fenster.eines("image", "Zeichenfläche")
         x, y, b, h = flaeche.rechteck
         self.assertEqual((b, h), (self.seite, self.seite), "size of the drawing area")
         return x, y
@@ -263,19 +263,7 @@ class AmBildschirm(unittest.TestCase):
         self.klicken_wenn_bereit(self.knopf("Selbst Vorgeben"))
         liste = self.liste("(0;0)")
         warten(lambda: liste.sichtbar, "the lists")
-        # A context menu is no window of its own to a screen reader, so nothing
-        # tells when it is up; a person presses the underlined letter of its one
-        # command once it is shown, and tries again if it was not yet.
-        for versuch in range(3):
-            self.sitzung.klicken(liste, taste=3)
-            time.sleep(0.5)
-            self.sitzung.tasten("h")
-            try:
-                hilfe = self.programm.fenster("alert", "Hilfe", zeit=5)
-                break
-            except sitzung.Zeitueberschreitung:
-                if versuch == 2:
-                    raise
+        hilfe = self.programm.hilfe_aus_dem_kontextmenue(lambda: self.sitzung.klicken(liste, taste=3))
         self.assertEqual([e.name for e in hilfe.alle("label", nur_sichtbare=True)],
                          ["Hier wählen Sie die Transformationen aus."])
         self.sitzung.klicken(hilfe.eines("push button", "OK"))

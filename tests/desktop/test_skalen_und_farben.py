@@ -127,7 +127,7 @@ class SkalenUndFarben(unittest.TestCase):
             x, y, b, h = element.rechteck
             return collections.Counter(foto.pixel(i, j) for j in range(y + 2, y + h - 2) for i in range(x + 2, x + b - 2))
 
-        flaeche = farben(fenster.eines("filler", "Zeichenfläche"))
+        flaeche = farben(fenster.eines("image", "Zeichenfläche"))
         self.assertGreater(flaeche[(0, 0, 0)], 1000, "black pixels of the figure")
         grund = max((f for f in flaeche if f != (0, 0, 0)), key=flaeche.get)
         text = farben(status)

@@ -3,6 +3,9 @@
 #include "components/Bedienung.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QWidget>
 #include <QKeyEvent>
 #include <QShortcutEvent>
 
@@ -54,7 +57,34 @@ protected:
     }
 };
 
+class UmschaltF10 : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() != QEvent::KeyPress)
+            return false;
+        auto *taste = static_cast<QKeyEvent *>(ereignis);
+        if (taste->key() != Qt::Key_F10 || taste->modifiers() != Qt::ShiftModifier)
+            return false;
+        // Where Qt puts the menu of the Menu key: the middle of the cursor's rectangle.
+        auto *widget = static_cast<QWidget *>(objekt);
+        const QPoint lage = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menue(QContextMenuEvent::Keyboard, lage, widget->mapToGlobal(lage), Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &menue);
+        return true;
+    }
+};
+
 } // namespace
+
+void KontextmenueAufUmschaltF10(QWidget *widget)
+{
+    widget->installEventFilter(new UmschaltF10(widget));
+}
 
 void SofortKlicken(QAbstractButton *knopf)
 {

@@ -22,3 +22,7 @@ void EscapeOhneWirkung(QWidget *fenster);
 // A title bar with the close box alone, neither minimise nor maximise: the
 // windows are laid out in fixed pixels and keep their size.
 void FesterRahmen(QWidget *fenster, Qt::WindowType art);
+
+// Shift+F10 opens the widget's context menu where the Menu key opens it, as
+// elsewhere on this desktop; Qt knows the Menu key alone.
+void KontextmenueAufUmschaltF10(QWidget *widget);

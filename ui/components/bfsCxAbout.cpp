@@ -59,6 +59,7 @@ TbfsCxAbout::TbfsCxAbout(const TBFSTAbout &e, QWidget *eltern) : QDialog(eltern)
     const QImage logo = e.LogoStretch ? e.Logo.scaled(logoFeld->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                       : e.Logo;
     logoFeld->setPixmap(QPixmap::fromImage(logo));
+    logoFeld->setAccessibleName(QStringLiteral("Logo von %1").arg(e.NameProgram));
 
     QLabel *name = zeile("ProgramName", e.NameProgram, e.FontProgram, {132, 0, 235, 32}, this);
     name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -11,6 +11,7 @@
 #include "components/Einstellungen.h"
 #include "components/Fensterlage.h"
 #include "components/Meldung.h"
+#include "main_window/Vorleser.h"
 #include "secondary/Unit2.h"
 #include "ui_Unit1.h"
 
@@ -43,6 +44,14 @@ void Beschriften(QLabel *beschriftung, const QString &text)
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
+    // Before the handlers below: a choice is spoken before what follows from it.
+    {
+        // Read as the squares stand: the upper left one first.
+        const auto q = Quadranten();
+        m_vorleser = new Vorleser(this, {ui->Panel1, ui->Panel3, ui->Panel4, ui->Panel5, ui->Panel6}, ui->Panel2,
+                                  ui->PaintBox1, ui->SRGradient1,
+                                  {{{q[1].liste, q[1].eintrag}, {q[0].liste, q[0].eintrag}, {q[2].liste, q[2].eintrag}}});
+    }
     Designschrift::Anwenden(this);
     BFSMonitor1 = new TBFSMonitor(this);
 
@@ -128,6 +137,7 @@ void TForm1::StatustextZeigen(int n)
     cursor.setPosition(dokument->firstBlock().next().position());
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     cursor.insertText(Statustexte[std::size_t(n)]);
+    m_vorleser->Status(Statustexte[std::size_t(n)]);
 }
 
 void TForm1::FormClose(QObject *, CloseAction &Action)
@@ -179,6 +189,13 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
     // would reach a control that is not shown.
     if (ereignis->type() == QEvent::Hide) {
         if (auto *control = qobject_cast<QWidget *>(objekt); control && focusWidget() == control)
+            KeinControlFokussieren();
+    }
+    // Likewise a control disabled while it has the focus: Qt passes the focus
+    // on to the next control or, with none enabled, to nobody, and a screen
+    // reader would have no focused object left.
+    if (ereignis->type() == QEvent::EnabledChange && isEnabled() && !focusWidget()) {
+        if (auto *control = qobject_cast<QWidget *>(objekt); control && !control->isEnabled())
             KeinControlFokussieren();
     }
     return QMainWindow::eventFilter(objekt, ereignis);
@@ -236,6 +253,10 @@ void TForm1::Zeichnen()
     m_letzterDienst = {};
     engine::Zeichnen(Vorschrift, Stufenzahl, Zeichenfarbe, Maskentabelle, *this);
     ui->PaintBox1->Auffrischen();
+    m_vorleser->Gezeichnet(Zeichenfarbe == engine::Gelb ? Vorleser::Figur::Vermutung
+                           : ComputerModus              ? Vorleser::Figur::DesComputers
+                                                        : Vorleser::Figur::Eigene,
+                           Vorschrift);
     --m_laufendeZeichnungen;
     // Yes to the exit question came meanwhile: nothing more can happen in the
     // window, and the program ends once the handler that drew has returned.
@@ -374,6 +395,7 @@ void TForm1::Zurueckumwandeln()
 {
     for (const Quadrant &q : Quadranten())
         Beschriften(q.beschriftung, QString::fromLatin1(engine::Symmetrietext(ComputerVorschrift[q.eintrag])));
+    m_vorleser->VorschriftAufgedeckt({ComputerVorschrift[0], ComputerVorschrift[1], ComputerVorschrift[2], 0});
 }
 
 void TForm1::BitBtn1Click(QObject *)

@@ -18,6 +18,7 @@ class QLabel;
 class TBFSMonitor;
 class TBFSTAbout;
 class TForm2;
+class Vorleser;
 
 namespace Ui {
 class TForm1;
@@ -138,6 +139,7 @@ private:
 
     // Yes was answered while a drawing ran: the window closes once it is done.
     bool m_endeBestaetigt = false;
+    Vorleser *m_vorleser = nullptr;
     int m_schritteSeitDienst = 0;
     std::chrono::steady_clock::time_point m_letzterDienst;
 };

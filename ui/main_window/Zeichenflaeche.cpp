@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 Zeichenflaeche::Zeichenflaeche(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -18,6 +20,10 @@ void Zeichenflaeche::PixelSetzen(int spalte, int zeile, engine::Farbe farbe)
     // The engine's colours are 0x00BBGGRR.
     m_bild.setPixel(spalte, zeile, qRgb(int(farbe & 0xFF), int((farbe >> 8) & 0xFF), int((farbe >> 16) & 0xFF)));
     m_geaendert |= QRect(spalte, zeile, 1, 1);
+    const auto stelle = std::size_t(zeile) * std::size_t(m_bild.width()) + std::size_t(spalte);
+    const bool schwarz = farbe == engine::Schwarz;
+    m_schwarzePixel += int(schwarz) - int(m_schwarz[stelle]);
+    m_schwarz[stelle] = schwarz;
 }
 
 void Zeichenflaeche::Auffrischen()
@@ -32,6 +38,8 @@ void Zeichenflaeche::Leeren()
 {
     m_bild.fill(palette().color(QPalette::Window));
     m_geaendert = {};
+    std::fill(m_schwarz.begin(), m_schwarz.end(), false);
+    m_schwarzePixel = 0;
     update();
 }
 
@@ -43,6 +51,15 @@ void Zeichenflaeche::resizeEvent(QResizeEvent *event)
         QPainter painter(&neu);
         painter.drawImage(0, 0, m_bild);
     }
+    std::vector<bool> schwarz(std::size_t(neu.width()) * std::size_t(neu.height()), false);
+    m_schwarzePixel = 0;
+    for (int zeile = 0; zeile < std::min(neu.height(), m_bild.height()); ++zeile)
+        for (int spalte = 0; spalte < std::min(neu.width(), m_bild.width()); ++spalte)
+            if (m_schwarz[std::size_t(zeile) * std::size_t(m_bild.width()) + std::size_t(spalte)]) {
+                schwarz[std::size_t(zeile) * std::size_t(neu.width()) + std::size_t(spalte)] = true;
+                ++m_schwarzePixel;
+            }
+    m_schwarz = std::move(schwarz);
     m_bild = neu;
     QWidget::resizeEvent(event);
 }

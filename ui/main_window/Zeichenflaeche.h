@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <vector>
+
 // The drawing area. It keeps the figure in an image, so a figure survives
 // being covered by another window, and repaints only what has changed.
 class Zeichenflaeche : public QWidget
@@ -25,6 +27,9 @@ public:
     // Back to the window's background.
     void Leeren();
 
+    // How many pixels were last set black, counted as they are set.
+    int SchwarzePixel() const { return m_schwarzePixel; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -32,4 +37,7 @@ protected:
 private:
     QImage m_bild;
     QRect m_geaendert;
+    // Which pixels were last set black: the background may be black itself.
+    std::vector<bool> m_schwarz;
+    int m_schwarzePixel = 0;
 };

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // Each line reads "code, blanks, colon, meaning". The blanks were counted for
@@ -73,6 +75,11 @@ TForm2::TForm2(QWidget *Form1) : QDialog(Form1), ui(std::make_unique<Ui::TForm2>
     ui->RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
     ui->RichEdit1->document()->setDocumentMargin(1);
     DoppelpunkteAusrichten(ui->RichEdit1);
+    // Read when the window opens: the eight lines, without the blanks that align them.
+    QStringList zeilen;
+    for (const QString &zeile : ui->RichEdit1->toPlainText().split(u'\n'))
+        zeilen << zeile.section(u':', 0, 0).trimmed() + u": "_s + zeile.section(u':', 1).trimmed();
+    setAccessibleDescription(zeilen.join(u'\n'));
     ui->Image1->setPixmap(QPixmap::fromImage(Uebersichtsbild()));
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(ui->BitBtn1); });

@@ -1,0 +1,208 @@
+// SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "components/Zugaenglichkeit.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QWidget>
+
+namespace {
+
+constexpr char Rollenmerkmal[] = "quadrelwerk_rolle";
+constexpr char Namensmerkmal[] = "quadrelwerk_name_behalten";
+
+QList<Ansage *> Ansagen(const QObject *eltern)
+{
+    return eltern->findChildren<Ansage *>(Qt::FindDirectChildrenOnly);
+}
+
+// A widget in a role of our choosing, with its announcements as children
+// after its child widgets.
+class Rollenwidget : public QAccessibleWidget
+{
+public:
+    Rollenwidget(QWidget *widget, QAccessible::Role rolle) : QAccessibleWidget(widget, rolle) {}
+
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + int(Ansagen(object()).size());
+    }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        const QList<Ansage *> ansagen = Ansagen(object());
+        return index - widgets < ansagen.size() ? QAccessible::queryAccessibleInterface(ansagen[index - widgets])
+                                                : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *kind) const override
+    {
+        if (kind) {
+            const int ansage = int(Ansagen(object()).indexOf(qobject_cast<Ansage *>(kind->object())));
+            if (ansage >= 0)
+                return QAccessibleWidget::childCount() + ansage;
+        }
+        return QAccessibleWidget::indexOfChild(kind);
+    }
+};
+
+class Ansageschnittstelle : public QAccessibleObject
+{
+public:
+    explicit Ansageschnittstelle(Ansage *ansage) : QAccessibleObject(ansage) {}
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(object()->parent()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+
+    QString text(QAccessible::Text art) const override
+    {
+        return art == QAccessible::Name ? static_cast<const Ansage *>(object())->Text() : QString();
+    }
+
+    QAccessible::State state() const override
+    {
+        // Not on the screen, so that flat review and the status bar's
+        // reading pass over it.
+        QAccessible::State zustand;
+        zustand.invisible = true;
+        return zustand;
+    }
+};
+
+// Qt's own combo box interface, but named by the list's accessible name; its
+// one child is the list of items the popup shows.
+class BenannteListe : public QAccessibleWidget
+{
+public:
+    explicit BenannteListe(QComboBox *liste) : QAccessibleWidget(liste, QAccessible::ComboBox) {}
+
+    QComboBox *liste() const { return static_cast<QComboBox *>(widget()); }
+
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Value || (art == QAccessible::Name && liste()->accessibleName().isEmpty()))
+            return liste()->currentText();
+        return QAccessibleWidget::text(art);
+    }
+
+    int childCount() const override { return 1; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(liste()->view()) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *kind) const override
+    {
+        return kind && kind->object() == liste()->view() ? 0 : -1;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.expandable = true;
+        zustand.expanded = liste()->view()->isVisible();
+        return zustand;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &aktion) override
+    {
+        if (aktion != showMenuAction() && aktion != pressAction())
+            return QAccessibleWidget::doAction(aktion);
+        if (liste()->view()->isVisible())
+            liste()->hidePopup();
+        else
+            liste()->showPopup();
+    }
+};
+
+QAccessibleInterface *Fabrik(const QString &klasse, QObject *objekt)
+{
+    // Asked once for each class from the object's own up to QObject: answer
+    // for the object's own class, before Qt's factory answers for a base.
+    if (!objekt || klasse != QLatin1StringView(objekt->metaObject()->className()))
+        return nullptr;
+    if (auto *ansage = qobject_cast<Ansage *>(objekt))
+        return new Ansageschnittstelle(ansage);
+    auto *widget = qobject_cast<QWidget *>(objekt);
+    if (!widget)
+        return nullptr;
+    if (auto *liste = qobject_cast<QComboBox *>(widget); liste && liste->property(Namensmerkmal).toBool())
+        return new BenannteListe(liste);
+    if (const QVariant rolle = widget->property(Rollenmerkmal); rolle.isValid())
+        return new Rollenwidget(widget, QAccessible::Role(rolle.toInt()));
+    return nullptr;
+}
+
+// Qt makes a widget's interface as soon as anything about it changes, setting
+// its accessible name in the generated form among them; one made before it
+// was marked is dropped, and the next question makes it anew.
+void Vergessen(QWidget *widget)
+{
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
+}
+
+} // namespace
+
+namespace Zugaenglichkeit {
+
+void Einrichten()
+{
+    static const bool eingerichtet = [] {
+        QAccessible::installFactory(Fabrik);
+        return true;
+    }();
+    Q_UNUSED(eingerichtet);
+}
+
+void RolleGeben(QWidget *widget, QAccessible::Role rolle)
+{
+    widget->setProperty(Rollenmerkmal, int(rolle));
+    Vergessen(widget);
+}
+
+void NamenBehalten(QComboBox *liste)
+{
+    liste->setProperty(Namensmerkmal, true);
+    Vergessen(liste);
+}
+
+} // namespace Zugaenglichkeit
+
+Ansage::Ansage(QWidget *eltern) : QObject(eltern) {}
+
+void Ansage::Zeigen(const QString &text)
+{
+    m_text = text;
+    // The name changes, and the notification shows: Orca 43 speaks a
+    // notification when it is shown, other readers when its name changes.
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    QAccessibleEvent zeigen(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&zeigen);
+}
+
+Ansagen::Ansagen(QWidget *eltern) : QObject(eltern)
+{
+    for (Ansage *&ansage : m_ansagen)
+        ansage = new Ansage(eltern);
+}
+
+void Ansagen::Sprechen(const QString &text)
+{
+    m_ansagen[m_naechste]->Zeigen(text);
+    m_naechste = (m_naechste + 1) % m_ansagen.size();
+}
