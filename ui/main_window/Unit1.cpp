@@ -79,7 +79,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
         SofortKlicken(knopf);
 
     FormCreate(this);
-    AufDesktopZentrieren(this);
+    BeimZeigenZentrieren(this, Zentrierung::ErstesMal);
     KeinControlFokussieren();
 }
 

@@ -76,7 +76,7 @@ TForm2::TForm2(QWidget *Form1) : QDialog(nullptr), m_form1(Form1)
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
     // Centred the first time; afterwards it comes back where the user left it.
-    AufDesktopZentrieren(this);
+    BeimZeigenZentrieren(this, Zentrierung::ErstesMal);
 }
 
 void TForm2::BitBtn1Click(QObject *)
