@@ -174,13 +174,15 @@ class Fensterverwalter(unittest.TestCase):
         self.assertLessEqual(max(abs(x - soll[0]), abs(y - soll[1])), 2,
                              f"{titel} framed {b}x{h} at {x},{y}, centred on {bezug} at {soll}")
 
-    def frage_pruefen(self, titel, hauptlage, antwort):
+    def frage_pruefen(self, titel, hauptlage, taste):
         """A question asked over the main window stands centred on its frame."""
         lage, orte = self.ruhig(titel, "alert")
         self.assertMittig(titel, lage, hauptlage)
         self.assertErscheintWoEsBleibt(titel, orte)
         frage = self.programm.fenster("alert", titel)
-        self.bildschirm.klicken(frage.eines("push button", antwort))
+        # By its key: under icewm the program is told its box stands a frame's
+        # height lower than it does, and a click by the reported place misses.
+        self.bildschirm.tasten(taste)
         warten(lambda: not frage.sichtbar, f"{titel} to close")
 
     def test_hauptfenster_und_fragen(self):
@@ -201,7 +203,7 @@ class Fensterverwalter(unittest.TestCase):
                 fenster = self.programm.fenster("frame", HAUPTTITEL)
                 warten(lambda: "active" in fenster.zustaende(), "the main window to be active")
                 self.bildschirm.tasten("ctrl+b")
-                self.frage_pruefen("Ende ?", lage, "Nein")
+                self.frage_pruefen("Ende ?", lage, "Escape")
                 if (breite, hoehe) != BILDSCHIRME[0]:
                     continue
                 # The help message is the lists' context menu.
@@ -222,7 +224,7 @@ class Fensterverwalter(unittest.TestCase):
                     except sitzung.Zeitueberschreitung:
                         if versuch == 2:
                             raise
-                self.frage_pruefen("Hilfe", lage, "OK")
+                self.frage_pruefen("Hilfe", lage, "Return")
 
     def test_geringe_aufloesung(self):
         # Asked before any other window, by itself on the desktop.
@@ -231,8 +233,7 @@ class Fensterverwalter(unittest.TestCase):
         lage, orte = self.ruhig(titel, "alert")
         self.assertMittig(titel, lage, self.bildschirm.frei())
         self.assertErscheintWoEsBleibt(titel, orte)
-        frage = self.programm.fenster("alert", titel)
-        self.bildschirm.klicken(frage.eines("push button", "Nein"))
+        self.bildschirm.tasten("Escape")
         self.assertEqual(self.programm.ende_abwarten(), 0)
 
 

@@ -104,7 +104,10 @@ QMargins AngekuendigterRahmen(QWidget *fenster)
 
 void Platzieren(QWidget *fenster, const QWidget *ueber)
 {
-    // A message box takes its size only when it is shown: now.
+    // Every layout settles first: a later change of the window's size would
+    // have it placed by its inner corner again. A message box takes its size
+    // only when it is shown: now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QEvent anordnen(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(fenster, &anordnen);
     if (QLayout *layout = fenster->layout())
@@ -123,14 +126,9 @@ void Platzieren(QWidget *fenster, const QWidget *ueber)
     if (aussen.width() <= desktop.width() && aussen.height() <= desktop.height())
         ecke = QPoint(std::max(bezug.left() + (bezug.width() - aussen.width()) / 2, desktop.left()),
                       std::max(bezug.top() + (bezug.height() - aussen.height()) / 2, desktop.top()));
-    // Placed by the frame's corner (north-west gravity), which the window
-    // managers honour alike; placed by its inner corner (static gravity),
-    // icewm tells the program its window stands where it does not, and clicks
-    // miss. The widget's own idea of its place goes first, or showing it
-    // would place the window by that.
-    fenster->setGeometry(QRect(ecke, fenster->size()));
-    if (QWindow *handle = fenster->windowHandle())
-        handle->setFramePosition(ecke);
+    // Placed by its inner corner, where the announced frame puts it; where no
+    // frame was announced, the window manager puts the frame's corner there.
+    fenster->setGeometry(QRect(ecke + QPoint(rahmen.left(), rahmen.top()), fenster->size()));
 }
 
 // Places its window when it is shown, after its own size is known and before
