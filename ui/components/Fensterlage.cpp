@@ -3,11 +3,9 @@
 
 #include "ui/components/Fensterlage.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QThread>
@@ -104,14 +102,6 @@ QMargins AngekuendigterRahmen(QWidget *fenster)
 
 void Platzieren(QWidget *fenster, const QWidget *ueber)
 {
-    // Every layout settles first: a later change of the window's size would
-    // have it placed by its inner corner again. A message box takes its size
-    // only when it is shown: now.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QEvent anordnen(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(fenster, &anordnen);
-    if (QLayout *layout = fenster->layout())
-        layout->activate();
     const QMargins rahmen = AngekuendigterRahmen(fenster);
     const QWidget *bezugsfenster = ueber ? ueber->window() : fenster;
     const QScreen *bildschirm = bezugsfenster->screen();
@@ -120,19 +110,24 @@ void Platzieren(QWidget *fenster, const QWidget *ueber)
     const QRect desktop = bildschirm->availableGeometry();
     const QRect bezug = ueber ? bezugsfenster->frameGeometry() : desktop;
     const QSize aussen = fenster->size().grownBy(rahmen);
-    QPoint ecke = desktop.topLeft();
-    // Where the frame does not fit, nothing is gained by centring it, and the
-    // window manager would push the caption off the screen to make it fit.
-    if (aussen.width() <= desktop.width() && aussen.height() <= desktop.height())
-        ecke = QPoint(std::max(bezug.left() + (bezug.width() - aussen.width()) / 2, desktop.left()),
+    if (aussen.width() > desktop.width() || aussen.height() > desktop.height()) {
+        // Nothing is gained by centring a frame that does not fit, and the
+        // window manager would push the caption off the screen to make it
+        // fit. Placed by the frame's corner, which holds whatever frame the
+        // window manager draws.
+        fenster->setGeometry(QRect(desktop.topLeft(), fenster->size()));
+        if (QWindow *handle = fenster->windowHandle())
+            handle->setFramePosition(desktop.topLeft());
+        return;
+    }
+    const QPoint ecke(std::max(bezug.left() + (bezug.width() - aussen.width()) / 2, desktop.left()),
                       std::max(bezug.top() + (bezug.height() - aussen.height()) / 2, desktop.top()));
-    // Placed by its inner corner, where the announced frame puts it; where no
-    // frame was announced, the window manager puts the frame's corner there.
+    // Placed by its inner corner, where the announced frame puts it.
     fenster->setGeometry(QRect(ecke + QPoint(rahmen.left(), rahmen.top()), fenster->size()));
 }
 
-// Places its window when it is shown, after its own size is known and before
-// the window system maps it.
+// Places its window as the window system is about to map it, when its size is
+// final: a message box takes its size only in its own show event.
 class Zentrierer : public QObject
 {
 public:
@@ -146,12 +141,19 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override
     {
         // A spontaneous show is the window manager's, a window restored from an icon.
-        if (objekt == m_fenster && ereignis->type() == QEvent::Show && !ereignis->spontaneous()) {
+        if (ereignis->type() != QEvent::Show || ereignis->spontaneous())
+            return false;
+        QWindow *handle = m_fenster->windowHandle();
+        if (objekt == m_fenster && handle) {
+            // The widget is shown before its native window, which exists by now.
+            handle->installEventFilter(this);
+        } else if (objekt == handle) {
+            handle->removeEventFilter(this);
             if (m_wann == Zentrierung::ErstesMal)
                 m_fenster->removeEventFilter(this);
             Platzieren(m_fenster, m_ueber);
         }
-        return QObject::eventFilter(objekt, ereignis);
+        return false;
     }
 
 private:
