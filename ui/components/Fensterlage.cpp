@@ -126,6 +126,21 @@ void Platzieren(QWidget *fenster, const QWidget *ueber)
     fenster->setGeometry(QRect(ecke + QPoint(rahmen.left(), rahmen.top()), fenster->size()));
 }
 
+// A window manager that announces a frame other than the one it draws
+// (fluxbox tells a title bar one pixel high) can leave the caption above the
+// desktop: once the frame is drawn, it is brought down onto the desktop.
+void TitelErreichbarHalten(QWidget *fenster)
+{
+    const QScreen *bildschirm = fenster->screen();
+    if (!bildschirm)
+        return;
+    const QRect desktop = bildschirm->availableGeometry();
+    const QPoint ecke = fenster->frameGeometry().topLeft();
+    const QPoint erreichbar(std::max(ecke.x(), desktop.left()), std::max(ecke.y(), desktop.top()));
+    if (erreichbar != ecke)
+        fenster->move(erreichbar);
+}
+
 // Places its window as the window system is about to map it, when its size is
 // final: a message box takes its size only in its own show event.
 class Zentrierer : public QObject
@@ -140,15 +155,19 @@ public:
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override
     {
+        QWindow *handle = m_fenster->windowHandle();
+        if (objekt == handle && ereignis->type() == QEvent::Expose && handle->isExposed()) {
+            handle->removeEventFilter(this);
+            TitelErreichbarHalten(m_fenster);
+            return false;
+        }
         // A spontaneous show is the window manager's, a window restored from an icon.
         if (ereignis->type() != QEvent::Show || ereignis->spontaneous())
             return false;
-        QWindow *handle = m_fenster->windowHandle();
         if (objekt == m_fenster && handle) {
             // The widget is shown before its native window, which exists by now.
             handle->installEventFilter(this);
         } else if (objekt == handle) {
-            handle->removeEventFilter(this);
             if (m_wann == Zentrierung::ErstesMal)
                 m_fenster->removeEventFilter(this);
             Platzieren(m_fenster, m_ueber);
