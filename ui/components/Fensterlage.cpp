@@ -59,10 +59,13 @@ bool Unterstuetzt(xcb_connection_t *x, xcb_window_t wurzel, xcb_atom_t merkmal)
 // (xfwm4), so those are asked too, and waited for briefly.
 QMargins AngekuendigterRahmen(QWidget *fenster)
 {
+    // The offscreen platform answers for X as well, with no connection.
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (!x11 || QGuiApplication::platformName() != u"xcb")
         return {};
     xcb_connection_t *x = x11->connection();
+    if (!x)
+        return {};
     const auto id = xcb_window_t(fenster->winId());
     const Antwort<xcb_query_tree_reply_t> baum(xcb_query_tree_reply(x, xcb_query_tree(x, id), nullptr));
     const xcb_atom_t anfrage = Atom(x, "_NET_REQUEST_FRAME_EXTENTS");
