@@ -189,7 +189,8 @@ class Element:
 
 
 # How each window manager tried is started: as a person's session starts it,
-# taking over from whatever manages the screen.
+# taking over from whatever manages the screen. xfwm4 is there to try by hand;
+# tools/pakete installs the others.
 FENSTERMANAGER = {
     "openbox": ["openbox", "--sm-disable"],
     "icewm": ["icewm", "--replace"],
