@@ -159,21 +159,23 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override
     {
         QWindow *handle = m_fenster->windowHandle();
-        if (objekt == handle && ereignis->type() == QEvent::Expose && handle->isExposed()) {
-            handle->removeEventFilter(this);
-            TitelErreichbarHalten(m_fenster);
-            return false;
-        }
+        const auto art = ereignis->type();
         // A spontaneous show is the window manager's, a window restored from an icon.
-        if (ereignis->type() != QEvent::Show || ereignis->spontaneous())
-            return false;
-        if (objekt == m_fenster && handle) {
+        const bool gezeigt = art == QEvent::Show && !ereignis->spontaneous();
+        if (objekt == m_fenster && gezeigt && handle && !m_platziert) {
             // The widget is shown before its native window, which exists by now.
             handle->installEventFilter(this);
-        } else if (objekt == handle) {
-            if (m_wann == Zentrierung::ErstesMal)
-                m_fenster->removeEventFilter(this);
+        } else if (objekt == handle && gezeigt) {
+            m_platziert = m_wann == Zentrierung::ErstesMal;
+            m_wachen = true;
             Platzieren(m_fenster, m_ueber);
+        } else if (m_wachen && (art == QEvent::Expose || art == QEvent::Move)
+                   && m_fenster->frameGeometry() != m_fenster->geometry()) {
+            // The frame is drawn and known.
+            m_wachen = false;
+            if (handle)
+                handle->removeEventFilter(this);
+            TitelErreichbarHalten(m_fenster);
         }
         return false;
     }
@@ -182,6 +184,8 @@ private:
     QWidget *m_fenster;
     Zentrierung m_wann;
     QPointer<const QWidget> m_ueber;
+    bool m_platziert = false;
+    bool m_wachen = false;
 };
 
 } // namespace
