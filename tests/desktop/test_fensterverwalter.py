@@ -142,8 +142,11 @@ class Fensterverwalter(unittest.TestCase):
         self.programm = self.bildschirm.programm_starten(EINSTELLUNGEN.programm)
 
     def x_fenster(self, titel):
-        return warten(lambda: (lambda f: f[0] if len(f) == 1 else None)(self.bildschirm.sichtbare_fenster(re.escape(titel))),
-                      f"the window {titel} on the screen")
+        """The one X window of that title on the screen."""
+        def einziges():
+            fenster = self.bildschirm.sichtbare_fenster(re.escape(titel))
+            return fenster[0] if len(fenster) == 1 else None
+        return warten(einziges, f"the window {titel} on the screen")
 
     def ruhig(self, titel, rolle):
         """The framed place of a window once the window manager has done with
