@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """A desktop session for the real program: an X server (Xvfb) of a given size,
-the openbox window manager, the accessibility bus switched on as a screen
+a window manager (openbox unless told otherwise), the accessibility bus switched on as a screen
 reader switches it on, and the program driven with xdotool.
 
 Run inside a D-Bus session of its own (dbus-run-session), which starts the
@@ -188,13 +188,26 @@ class Element:
         return treffer[0]
 
 
-class Sitzung:
-    """Xvfb, openbox and the accessibility bus, for one screen size."""
+# How each window manager tried is started: as a person's session starts it,
+# taking over from whatever manages the screen. xfwm4 is there to try by hand;
+# tools/pakete installs the others.
+FENSTERMANAGER = {
+    "openbox": ["openbox", "--sm-disable"],
+    "icewm": ["icewm", "--replace"],
+    "fluxbox": ["fluxbox"],
+    "metacity": ["metacity", "--replace"],
+    "xfwm4": ["xfwm4", "--replace"],
+}
 
-    def __init__(self, breite, hoehe):
+
+class Sitzung:
+    """Xvfb, a window manager and the accessibility bus, for one screen size."""
+
+    def __init__(self, breite, hoehe, fenstermanager="openbox"):
         global pyatspi
         self.breite = breite
         self.hoehe = hoehe
+        self.fenstermanager = fenstermanager
         self.prozesse = []
         self._letzter_klick = None
         self.laufzeit = tempfile.mkdtemp(prefix="quadrelwerk-sitzung-")
@@ -237,12 +250,12 @@ class Sitzung:
         self.display = f":{zeile}"
 
     def _fenstermanager_starten(self):
-        openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.umgebung,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.prozesse.append(openbox)
+        verwalter = subprocess.Popen(FENSTERMANAGER[self.fenstermanager], env=self.umgebung,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.prozesse.append(verwalter)
         warten(lambda: b"window id" in subprocess.run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.umgebung, capture_output=True).stdout,
-            "openbox to manage the screen")
+            f"{self.fenstermanager} to manage the screen")
 
     def beenden(self):
         for prozess in reversed(self.prozesse):

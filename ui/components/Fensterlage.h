@@ -5,11 +5,14 @@
 
 class QWidget;
 
-// Centres a top-level window on the primary screen's desktop by the size the
-// user sees, the window manager's frame included; an edge that would lie off
-// the desktop is put at the desktop's left or top.
-//
-// A window manager frames a window only once it is first shown. Until then the
-// last frame seen stands in for the window's own, and the first time the
-// window is shown with its own frame it is centred again, before it is drawn.
-void AufDesktopZentrieren(QWidget *fenster);
+// When a window is centred: each time it is shown, or only the first time, so
+// that afterwards it comes back where the user left it.
+enum class Zentrierung { JedesMal, ErstesMal };
+
+// Centres a top-level window, as the user sees it with the window manager's
+// frame, on the frame of the window ueber or, without one, on the free area
+// of its own screen's desktop. It is placed when it is shown, before it is
+// mapped, so that it appears where it stays. An edge that would lie off the
+// desktop is put at the desktop's left or top; a window whose frame does not
+// fit the desktop stands at its top left, so its title bar stays reachable.
+void BeimZeigenZentrieren(QWidget *fenster, Zentrierung wann, const QWidget *ueber = nullptr);

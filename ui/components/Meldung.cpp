@@ -6,7 +6,6 @@
 #include "components/Fensterlage.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace Meldung {
@@ -21,14 +20,10 @@ void einrichten(QMessageBox &box, QMessageBox::StandardButtons knoepfe, QMessage
     // Qt's own, from its German translation.
     for (QAbstractButton *knopf : box.buttons())
         knopf->setIcon({});
-    // A box of no window stands on the desktop: centred as the user sees it,
-    // by its frame, which Qt's own placement only guesses. The box takes its
-    // final size when it lays itself out.
-    if (!box.parentWidget()) {
-        QEvent layout(QEvent::LayoutRequest);
-        QCoreApplication::sendEvent(&box, &layout);
-        AufDesktopZentrieren(&box);
-    }
+    // Centred as the user sees it, by its frame, on the window it asks for,
+    // or on the desktop where it stands alone; Qt's own placement only
+    // guesses the frames.
+    BeimZeigenZentrieren(&box, Zentrierung::JedesMal, box.parentWidget());
 }
 
 } // namespace

@@ -16,6 +16,6 @@ void TBFSTAbout::Execute(QWidget *eltern)
 {
     TbfsCxAbout dialog(*this, eltern);
     dialog.setWindowModality(Qt::ApplicationModal);
-    AufDesktopZentrieren(&dialog);
+    BeimZeigenZentrieren(&dialog, Zentrierung::JedesMal);
     dialog.exec();
 }

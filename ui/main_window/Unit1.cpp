@@ -86,7 +86,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
         AlsAuswahllisteEinrichten(q.liste);
 
     FormCreate(this);
-    AufDesktopZentrieren(this);
+    BeimZeigenZentrieren(this, Zentrierung::ErstesMal);
     KeinControlFokussieren();
 }
 

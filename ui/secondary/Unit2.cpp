@@ -84,7 +84,7 @@ TForm2::TForm2(QWidget *Form1) : QDialog(Form1), ui(std::make_unique<Ui::TForm2>
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(ui->BitBtn1); });
     // Centred the first time; afterwards it comes back where the user left it.
-    AufDesktopZentrieren(this);
+    BeimZeigenZentrieren(this, Zentrierung::ErstesMal);
 }
 
 TForm2::~TForm2() = default;

@@ -1,0 +1,254 @@
+# SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Where the program's windows appear under one window manager, read from the
+X server's own reports of what the window manager maps and moves: the main
+window appears where it stays with its title bar on the screen, and the
+questions stand centred by their frames.
+
+    dbus-run-session -- python3 test_fensterverwalter.py --programm BIN --fenstermanager icewm
+"""
+
+import argparse
+import re
+import subprocess
+import sys
+import threading
+import time
+import unittest
+
+import sitzung
+from sitzung import HAUPTTITEL, warten
+
+EINSTELLUNGEN = argparse.Namespace()
+
+# Screens on which the framed main window fits the free area beside a panel
+# or not, under one window manager or another.
+BILDSCHIRME = [(1366, 768), (1024, 768), (800, 600)]
+
+GEOMETRIE = re.compile(r"window (0x[0-9a-f]+), \((-?\d+),(-?\d+)\), width (\d+), height (\d+)")
+GEZEIGT = re.compile(r"^\s*event 0x[0-9a-f]+, window (0x[0-9a-f]+)")
+
+
+class Aufzeichnung:
+    """The places the window manager gives the frames on the screen, from the
+    first one on: each event of the root window's children, as xev reports it."""
+
+    def __init__(self, bildschirm):
+        self.bildschirm = bildschirm
+        self.ereignisse = []
+        self.prozess = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure",
+                                         "-event", "property"], env=bildschirm.umgebung,
+                                        stdout=subprocess.PIPE, text=True)
+        self.leser = threading.Thread(target=self._lesen, daemon=True)
+        self.leser.start()
+        # Listening once a change of the root window's own comes through.
+        def gehoert():
+            subprocess.run(["xprop", "-root", "-f", "_QUADRELWERK_PROBE", "8s", "-set", "_QUADRELWERK_PROBE", "1"],
+                           env=bildschirm.umgebung, check=True)
+            time.sleep(0.05)
+            return any(art == "PropertyNotify" for art, *_ in self.ereignisse)
+        warten(gehoert, "xev to listen")
+
+    def _lesen(self):
+        # An event is a line of its own, then indented lines with its values.
+        art = None
+        for zeile in self.prozess.stdout:
+            if zeile.strip() and not zeile[0].isspace():
+                art = None if "synthetic YES" in zeile else zeile.split(" ", 1)[0]
+                if art == "PropertyNotify":
+                    self.ereignisse.append((art,))
+            elif art in ("CreateNotify", "ConfigureNotify") and (treffer := GEOMETRIE.search(zeile)):
+                self.ereignisse.append((art, int(treffer[1], 16), int(treffer[2]), int(treffer[3])))
+                art = None
+            elif art == "MapNotify" and (treffer := GEZEIGT.search(zeile)):
+                self.ereignisse.append((art, int(treffer[1], 16)))
+                art = None
+
+    def orte(self, fenster):
+        """The framed places, x and y, a window stood at on the screen, from
+        its first mapping on."""
+        rahmen = self.bildschirm.rahmen_von(fenster)
+        orte = []
+        ort = None
+        gezeigt = False
+        for art, *werte in list(self.ereignisse):
+            if not werte or werte[0] != rahmen:
+                continue
+            if art == "MapNotify":
+                gezeigt = True
+            else:
+                ort = tuple(werte[1:3])
+            if gezeigt and ort and (not orte or orte[-1] != ort):
+                orte.append(ort)
+        return orte
+
+    def beenden(self):
+        self.prozess.terminate()
+        self.prozess.wait()
+        self.prozess.stdout.close()
+
+
+class Bildschirm(sitzung.Sitzung):
+    def rahmen_von(self, fenster):
+        """The window manager's frame of an X window: its ancestor just below the root."""
+        fenster = int(fenster)
+        while True:
+            baum = subprocess.run(["xwininfo", "-tree", "-id", str(fenster)], env=self.umgebung, check=True,
+                                  capture_output=True, text=True).stdout
+            wurzel = int(re.search(r"Root window id: (0x[0-9a-f]+)", baum)[1], 16)
+            eltern = int(re.search(r"Parent window id: (0x[0-9a-f]+)", baum)[1], 16)
+            if eltern == wurzel:
+                return fenster
+            fenster = eltern
+
+    def frei(self):
+        """The area the window manager leaves free of its panels: x, y, width, height."""
+        ausgabe = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], env=self.umgebung, check=True,
+                                 capture_output=True, text=True).stdout
+        if "=" not in ausgabe:
+            return 0, 0, self.breite, self.hoehe
+        return tuple(int(z) for z in ausgabe.partition("=")[2].split(",")[:4])
+
+
+class Fensterverwalter(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.bildschirme = []
+
+    @classmethod
+    def tearDownClass(cls):
+        # The screens last as long as the accessibility bus that the first
+        # one started, which this process keeps talking to.
+        for bildschirm in reversed(cls.bildschirme):
+            bildschirm.beenden()
+
+    def setUp(self):
+        self.aufzeichnung = None
+        self.programm = None
+
+    def tearDown(self):
+        if self.programm:
+            self.programm.abbrechen()
+        if self.aufzeichnung:
+            self.aufzeichnung.beenden()
+        self.aufzeichnung = self.programm = None
+
+    def starten(self, breite, hoehe):
+        self.tearDown()
+        self.bildschirm = Bildschirm(breite, hoehe, EINSTELLUNGEN.fenstermanager)
+        self.bildschirme.append(self.bildschirm)
+        self.aufzeichnung = Aufzeichnung(self.bildschirm)
+        self.programm = self.bildschirm.programm_starten(EINSTELLUNGEN.programm)
+
+    def x_fenster(self, titel):
+        """The one X window of that title on the screen."""
+        def einziges():
+            fenster = self.bildschirm.sichtbare_fenster(re.escape(titel))
+            return fenster[0] if len(fenster) == 1 else None
+        return warten(einziges, f"the window {titel} on the screen")
+
+    def ruhig(self, titel, rolle):
+        """The framed place of a window once the window manager has done with
+        it, and the places it stood at before."""
+        self.programm.fenster(rolle, titel)
+        fenster = self.x_fenster(titel)
+        vorher = None
+        for _ in range(40):
+            time.sleep(0.1)
+            lage = self.bildschirm.gerahmt(fenster)
+            if lage == vorher:
+                break
+            vorher = lage
+        # What reached the screen before it came to rest.
+        time.sleep(0.2)
+        return lage, self.aufzeichnung.orte(fenster)
+
+    def assertErscheintWoEsBleibt(self, titel, orte):
+        # The frame's own window: with the invisible borders some window
+        # managers draw around the frame the user sees.
+        self.assertEqual(len(orte), 1, f"{titel}: the places its frame stood at, from its first mapping on: {orte}")
+
+    def assertMittig(self, titel, lage, bezug):
+        x, y, b, h = lage
+        bx, by, bb, bh = bezug
+        frei_x, frei_y, frei_b, frei_h = self.bildschirm.frei()
+        soll = (max(bx + (bb - b) // 2, frei_x), max(by + (bh - h) // 2, frei_y))
+        self.assertLessEqual(max(abs(x - soll[0]), abs(y - soll[1])), 2,
+                             f"{titel} framed {b}x{h} at {x},{y}, centred on {bezug} at {soll}")
+
+    def frage_pruefen(self, titel, hauptlage, taste):
+        """A question asked over the main window stands centred on its frame."""
+        lage, orte = self.ruhig(titel, "alert")
+        self.assertMittig(titel, lage, hauptlage)
+        self.assertErscheintWoEsBleibt(titel, orte)
+        frage = self.programm.fenster("alert", titel)
+        # By its key: under icewm the program is told its box stands a frame's
+        # height lower than it does, and a click by the reported place misses.
+        self.bildschirm.tasten(taste)
+        warten(lambda: not frage.sichtbar, f"{titel} to close")
+
+    def test_hauptfenster_und_fragen(self):
+        for breite, hoehe in BILDSCHIRME:
+            with self.subTest(bildschirm=f"{breite}x{hoehe}"):
+                self.starten(breite, hoehe)
+                lage, orte = self.ruhig(HAUPTTITEL, "frame")
+                x, y, b, h = lage
+                frei_x, frei_y, frei_b, frei_h = self.bildschirm.frei()
+                # Where the frame does not fit beside the panels, the title bar
+                # still lies on the free area, at its top left.
+                if b > frei_b or h > frei_h:
+                    self.assertEqual((x, y), (frei_x, frei_y), f"the main window framed {b}x{h} at {x},{y}")
+                else:
+                    self.assertMittig(HAUPTTITEL, lage, (frei_x, frei_y, frei_b, frei_h))
+                self.assertErscheintWoEsBleibt(HAUPTTITEL, orte)
+
+                fenster = self.programm.fenster("frame", HAUPTTITEL)
+                warten(lambda: "active" in fenster.zustaende(), "the main window to be active")
+                self.bildschirm.tasten("ctrl+b")
+                self.frage_pruefen("Ende ?", lage, "Escape")
+                if (breite, hoehe) != BILDSCHIRME[0]:
+                    continue
+                # The help message is the lists' context menu.
+                self.bildschirm.klicken(fenster.eines("push button", " Programm Starten"))
+                knopf = warten(lambda: fenster.eines("push button", "Selbst Vorgeben", nur_sichtbare=True),
+                               "the option buttons")
+                self.bildschirm.klicken(knopf)
+                liste = warten(lambda: fenster.alle("combo box", nur_sichtbare=True)[0], "the lists")
+                # Nothing tells when the context menu is up; a person presses
+                # the underlined letter once it shows, and tries again.
+                for versuch in range(3):
+                    self.bildschirm.klicken(liste, taste=3)
+                    time.sleep(0.5)
+                    self.bildschirm.tasten("h")
+                    try:
+                        self.programm.fenster("alert", "Hilfe", zeit=5)
+                        break
+                    except sitzung.Zeitueberschreitung:
+                        if versuch == 2:
+                            raise
+                self.frage_pruefen("Hilfe", lage, "Return")
+
+    def test_geringe_aufloesung(self):
+        # Asked before any other window, by itself on the desktop.
+        self.starten(640, 480)
+        titel = "Zu geringe Auflösung"
+        lage, orte = self.ruhig(titel, "alert")
+        self.assertMittig(titel, lage, self.bildschirm.frei())
+        self.assertErscheintWoEsBleibt(titel, orte)
+        self.bildschirm.tasten("Escape")
+        self.assertEqual(self.programm.ende_abwarten(), 0)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--programm", required=True, help="the quadrelwerk binary")
+    parser.add_argument("--fenstermanager", default="openbox", choices=sorted(sitzung.FENSTERMANAGER))
+    argumente, rest = parser.parse_known_args()
+    EINSTELLUNGEN.programm = argumente.programm
+    EINSTELLUNGEN.fenstermanager = argumente.fenstermanager
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
