@@ -13,6 +13,7 @@
 #include "main_window/Unit1.h"
 #include "main_window/Zeichenflaeche.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>

@@ -219,6 +219,8 @@ void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes()
     f.bersichtberdieTransformationen1->trigger();
     QVERIFY(uebersicht.isVisible());
     QVERIFY(!f.bedienbar());
+    // A screen reader hears of it as of a disabled window.
+    QVERIFY(QAccessible::queryAccessibleInterface(&f)->state().disabled);
     QVERIFY(uebersicht.isEnabled());
     QTRY_COMPARE(QApplication::focusWidget(), kind<QPushButton>(&uebersicht, "BitBtn1"));
 
@@ -254,6 +256,7 @@ void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes()
 
     QVERIFY(!uebersicht.isVisible());
     QVERIFY(f.bedienbar());
+    QVERIFY(!QAccessible::queryAccessibleInterface(&f)->state().disabled);
     // The activation goes back to the main window, whose shortcuts work again.
     QTRY_VERIFY(f.isActiveWindow());
     QTest::keyClick(&f, Qt::Key_T, Qt::ControlModifier);

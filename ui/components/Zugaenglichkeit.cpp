@@ -12,6 +12,7 @@ namespace {
 
 constexpr char Rollenmerkmal[] = "quadrelwerk_rolle";
 constexpr char Namensmerkmal[] = "quadrelwerk_name_behalten";
+constexpr char Sperrmerkmal[] = "quadrelwerk_gesperrt";
 
 QList<Ansage *> Ansagen(const QObject *eltern)
 {
@@ -129,6 +130,42 @@ public:
     }
 };
 
+// A top-level window, disabled to a screen reader while a modal window blocks it.
+class SperrbaresFenster : public QAccessibleWidget
+{
+public:
+    explicit SperrbaresFenster(QWidget *fenster) : QAccessibleWidget(fenster, QAccessible::Window) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        if (widget()->property(Sperrmerkmal).toBool())
+            zustand.disabled = true;
+        return zustand;
+    }
+};
+
+// Notes on its window when a modal window blocks it and lets it go.
+class Sperrwaechter : public QObject
+{
+public:
+    explicit Sperrwaechter(QWidget *fenster) : QObject(fenster) { fenster->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        const auto art = ereignis->type();
+        if (art == QEvent::WindowBlocked || art == QEvent::WindowUnblocked) {
+            objekt->setProperty(Sperrmerkmal, art == QEvent::WindowBlocked);
+            QAccessible::State geaendert;
+            geaendert.disabled = true;
+            QAccessibleStateChangeEvent meldung(objekt, geaendert);
+            QAccessible::updateAccessibility(&meldung);
+        }
+        return false;
+    }
+};
+
 QAccessibleInterface *Fabrik(const QString &klasse, QObject *objekt)
 {
     // Asked once for each class from the object's own up to QObject: answer
@@ -144,6 +181,8 @@ QAccessibleInterface *Fabrik(const QString &klasse, QObject *objekt)
         return new BenannteListe(liste);
     if (const QVariant rolle = widget->property(Rollenmerkmal); rolle.isValid())
         return new Rollenwidget(widget, QAccessible::Role(rolle.toInt()));
+    if (widget->property(Sperrmerkmal).isValid())
+        return new SperrbaresFenster(widget);
     return nullptr;
 }
 
@@ -178,6 +217,13 @@ void NamenBehalten(QComboBox *liste)
 {
     liste->setProperty(Namensmerkmal, true);
     Vergessen(liste);
+}
+
+void GesperrtAlsAusMelden(QWidget *fenster)
+{
+    fenster->setProperty(Sperrmerkmal, false);
+    new Sperrwaechter(fenster);
+    Vergessen(fenster);
 }
 
 } // namespace Zugaenglichkeit

@@ -25,6 +25,10 @@ void RolleGeben(QWidget *widget, QAccessible::Role rolle);
 // platform Qt names a combo box by its current text.
 void NamenBehalten(QComboBox *liste);
 
+// While a window modal for it is shown, the window takes no input: it is
+// reported disabled then, as a disabled window would be.
+void GesperrtAlsAusMelden(QWidget *fenster);
+
 } // namespace Zugaenglichkeit
 
 // A notification: what a screen reader speaks without the focus moving. Qt

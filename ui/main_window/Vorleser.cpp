@@ -31,6 +31,8 @@ Vorleser::Vorleser(QMainWindow *fenster, const QList<QWidget *> &flaechen, QWidg
       m_quadranten(quadranten)
 {
     Zugaenglichkeit::Einrichten();
+    // The overview is modal for this window and blocks it.
+    Zugaenglichkeit::GesperrtAlsAusMelden(fenster);
     for (QWidget *feld : flaechen)
         Zugaenglichkeit::RolleGeben(feld, QAccessible::Pane);
     Zugaenglichkeit::RolleGeben(statusleiste, QAccessible::StatusBar);
