@@ -66,12 +66,6 @@ private slots:
     void qtsOwnTextsAreGerman();
 
 private:
-    template<typename T> T *control(const QString &name) const
-    {
-        auto *gefunden = m_fenster->findChild<T *>(name);
-        Q_ASSERT(gefunden);
-        return gefunden;
-    }
     void eigeneRegelEintragen();
 
     std::unique_ptr<Testfenster> m_fenster;
@@ -96,11 +90,11 @@ void TestBedienung::cleanup()
 // Own rule entry with I / R90 / H chosen, OK enabled.
 void TestBedienung::eigeneRegelEintragen()
 {
-    QTest::mouseClick(control<QAbstractButton>(u"SRColorButton1"_s), Qt::LeftButton);
-    QTest::mouseClick(control<QAbstractButton>(u"Button1"_s), Qt::LeftButton);
-    waehle(control<QComboBox>(u"ComboBox1"_s), 0);
-    waehle(control<QComboBox>(u"ComboBox3"_s), 1);
-    waehle(control<QComboBox>(u"ComboBox2"_s), 4);
+    QTest::mouseClick(m_fenster->SRColorButton1, Qt::LeftButton);
+    QTest::mouseClick(m_fenster->Button1, Qt::LeftButton);
+    waehle(m_fenster->ComboBox1, 0);
+    waehle(m_fenster->ComboBox3, 1);
+    waehle(m_fenster->ComboBox2, 4);
 }
 
 void TestBedienung::designColoursAreTheStylesLightOnes()
@@ -123,9 +117,9 @@ void TestBedienung::designColoursAreTheStylesLightOnes()
 void TestBedienung::listsThatAreOffLookOffAndRead()
 {
     eigeneRegelEintragen();
-    auto *aus = control<QComboBox>(u"ComboBox2"_s);
-    const QImage an = control<QComboBox>(u"ComboBox1"_s)->grab().toImage();
-    QTest::mouseClick(control<QAbstractButton>(u"BitBtn1"_s), Qt::LeftButton);
+    auto *aus = m_fenster->ComboBox2;
+    const QImage an = m_fenster->ComboBox1->grab().toImage();
+    QTest::mouseClick(m_fenster->BitBtn1, Qt::LeftButton);
     QVERIFY(!aus->isEnabled());
     QCOMPARE(aus->currentText(), u"H"_s);
 
@@ -156,10 +150,10 @@ void TestBedienung::listsThatAreOffLookOffAndRead()
 
 void TestBedienung::wheelChangesOnlyTheFocusedList()
 {
-    QTest::mouseClick(control<QAbstractButton>(u"SRColorButton1"_s), Qt::LeftButton);
-    QTest::mouseClick(control<QAbstractButton>(u"Button1"_s), Qt::LeftButton);
-    auto *fokussiert = control<QComboBox>(u"ComboBox3"_s);
-    auto *andere = control<QComboBox>(u"ComboBox1"_s);
+    QTest::mouseClick(m_fenster->SRColorButton1, Qt::LeftButton);
+    QTest::mouseClick(m_fenster->Button1, Qt::LeftButton);
+    auto *fokussiert = m_fenster->ComboBox3;
+    auto *andere = m_fenster->ComboBox1;
     QVERIFY(fokussiert->hasFocus());
     QSignalSpy gewaehlt(andere, &QComboBox::activated);
 
@@ -167,19 +161,19 @@ void TestBedienung::wheelChangesOnlyTheFocusedList()
     QCOMPARE(andere->currentIndex(), -1);
     QCOMPARE(gewaehlt.size(), 0);
     QVERIFY2(fokussiert->hasFocus(), "the wheel took the focus");
-    QCOMPARE(control<QLabel>(u"Label2"_s)->text(), u"(0;0)"_s);
+    QCOMPARE(m_fenster->Label2->text(), u"(0;0)"_s);
 
     andere->setFocus(Qt::TabFocusReason);
     rad(andere);
     QCOMPARE(andere->currentIndex(), 0);
     QCOMPARE(gewaehlt.size(), 1);
-    QCOMPARE(control<QLabel>(u"Label2"_s)->text(), u"I"_s);
+    QCOMPARE(m_fenster->Label2->text(), u"I"_s);
 }
 
 void TestBedienung::doubleClickOnOkIsOneClick()
 {
     eigeneRegelEintragen();
-    auto *ok = control<QAbstractButton>(u"BitBtn1"_s);
+    auto *ok = m_fenster->BitBtn1;
     QVERIFY(ok->isEnabled());
     // As Qt delivers a double click to a widget: press, release, then the
     // second press as a double click, and its release.
@@ -191,8 +185,8 @@ void TestBedienung::doubleClickOnOkIsOneClick()
     QTest::mouseRelease(ok, Qt::LeftButton);
 
     QCOMPARE(statuszeile(*m_fenster), u"Klicken Sie auf \"OK\" um zum Programm-Anfang zu gelangen."_s);
-    QVERIFY2(control<QWidget>(u"Panel3"_s)->isVisible(), "the quadrant squares are gone");
-    QVERIFY2(!control<QWidget>(u"SRGradient1"_s)->isVisible(), "the figure is covered");
+    QVERIFY2(m_fenster->Panel3->isVisible(), "the quadrant squares are gone");
+    QVERIFY2(!m_fenster->SRGradient1->isVisible(), "the figure is covered");
     // A click after it goes on as ever.
     QTest::mouseClick(ok, Qt::LeftButton);
     QCOMPARE(statuszeile(*m_fenster), u"Wählen Sie eine Programm-Option."_s);
@@ -200,9 +194,9 @@ void TestBedienung::doubleClickOnOkIsOneClick()
 
 void TestBedienung::openListRowsHaveTheDesignsHeight()
 {
-    QTest::mouseClick(control<QAbstractButton>(u"SRColorButton1"_s), Qt::LeftButton);
-    QTest::mouseClick(control<QAbstractButton>(u"Button1"_s), Qt::LeftButton);
-    auto *liste = control<QComboBox>(u"ComboBox3"_s);
+    QTest::mouseClick(m_fenster->SRColorButton1, Qt::LeftButton);
+    QTest::mouseClick(m_fenster->Button1, Qt::LeftButton);
+    auto *liste = m_fenster->ComboBox3;
     liste->showPopup();
     QAbstractItemView *popup = liste->view();
     QVERIFY(QTest::qWaitForWindowExposed(popup->window()));
@@ -221,7 +215,7 @@ void TestBedienung::openListRowsHaveTheDesignsHeight()
 void TestBedienung::qtsOwnTextsAreGerman()
 {
     // The menus' keys, as the menus write them.
-    QCOMPARE(control<QAction>(u"Beenden1"_s)->shortcut().toString(QKeySequence::NativeText), u"Strg+B"_s);
+    QCOMPARE(m_fenster->Beenden1->shortcut().toString(QKeySequence::NativeText), u"Strg+B"_s);
     // A message box's answers.
     QMessageBox box(QMessageBox::NoIcon, u"Ende ?"_s, {}, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box.button(QMessageBox::Yes)->text(), u"&Ja"_s);

@@ -15,6 +15,7 @@
 #include "secondary/Unit2.h"
 #include "ui_Unit1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -203,10 +204,16 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
 
 void TForm1::changeEvent(QEvent *event)
 {
-    // Activated again with no control focused (a control that had it was
-    // disabled meanwhile), Qt would give the focus to the first one.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget())
-        KeinControlFokussieren();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // A click on this window while a window modal for it is open: the
+        // window manager activates this one, but the modal one takes the keys.
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this)
+            modal->activateWindow();
+        // Activated again with no control focused (a control that had it was
+        // disabled meanwhile), Qt would give the focus to the first one.
+        else if (!focusWidget())
+            KeinControlFokussieren();
+    }
     QMainWindow::changeEvent(event);
 }
 
