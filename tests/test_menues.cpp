@@ -233,9 +233,6 @@ void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes()
     for (auto taste : {Qt::Key_B, Qt::Key_T, Qt::Key_I})
         QTest::keyClick(&f, taste, Qt::ControlModifier);
     fenstersystemKlick(f.SRColorButton1);
-    // The window manager activates the window clicked; the overview takes the keys.
-    f.activateWindow();
-    QTRY_VERIFY(uebersicht.isActiveWindow());
     fenstermanagerSchliesst(&f);
     // A question would have been shown, and answered, inside the key press.
     QCOMPARE(modal.anzahl, 0);

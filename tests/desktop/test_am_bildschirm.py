@@ -355,8 +355,9 @@ class AmBildschirm(unittest.TestCase):
         haupt = int(self.sitzung.sichtbare_fenster(HAUPTTITEL)[0])
         vorn = int(self.sitzung.sichtbare_fenster("Transformationen")[0])
         # The disabled main window's client area, its title bar and its close box.
-        for was, punkt in (("client area", (x + 10, y + h - 10)), ("title bar", (x + b // 4, y + 8)),
-                           ("close box", (x + b - 10, y + 8))):
+        # The client area last: the window manager gives the keys to the window clicked.
+        for was, punkt in (("title bar", (x + b // 4, y + 8)), ("close box", (x + b - 10, y + 8)),
+                           ("client area", (x + 10, y + h - 10))):
             self.sitzung.klicken_bei(*punkt)
             time.sleep(0.3)
             stapel = self.sitzung.stapel()
