@@ -145,7 +145,7 @@ class Farbschemata(unittest.TestCase):
         warten(lambda: self.status.text in (statusbox(0), statusbox(2)), "the own figure drawn")
         time.sleep(1)
         self.assertEqual(self.status.text, statusbox(0), "the double click went on past the figure")
-        flaeche = fenster.eines("filler", "Zeichenfläche")
+        flaeche = fenster.eines("image", "Zeichenfläche")
         foto = self.sitzung.ruhiges_foto()
         schrift = self.messen("figure", foto, flaeche.rechteck)
         self.assertEqual(schrift, (0, 0, 0), "the figure in black")
