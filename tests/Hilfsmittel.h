@@ -69,6 +69,11 @@ inline const std::array<QString, 9> Statustexte{
     QStringLiteral("In den schwarzen Quadraten wird nun die Bildungsvorschrift des gegebenen Fraktals angegeben."),
 };
 
+// The items of the three lists, in the order of the symmetry codes.
+inline const std::array<QString, 8> Symmetrien{QStringLiteral("I"), QStringLiteral("R90"), QStringLiteral("R180"),
+                                              QStringLiteral("R270"), QStringLiteral("H"), QStringLiteral("V"),
+                                              QStringLiteral("D+"), QStringLiteral("D-")};
+
 // The left edges of the eight figures in the overview's picture, in the order of the codes.
 inline constexpr std::array<int, 8> UebersichtLinks{0, 124, 250, 374, 502, 626, 752, 876};
 
@@ -460,7 +465,7 @@ inline QString zustandsabweichung(Testfenster &f, Stand stand)
             return falsch("the lists");
         const std::size_t eintrag = std::size_t(&q - Quadranten.data());
         const QString erwartet = soll.computerregelGezeigt
-                                     ? QString::fromLatin1(engine::Symmetrietext(f.ComputerVorschrift[eintrag]))
+                                     ? Symmetrien[f.ComputerVorschrift[eintrag]]
                                  : liste->currentIndex() >= 0 ? liste->currentText()
                                                               : q.neutral;
         if (soll.quadrateGezeigt && beschriftung->text() != erwartet)

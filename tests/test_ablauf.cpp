@@ -236,7 +236,7 @@ void TestAblauf::aGuessLeavesBlackWhereTheComputersFigureHasMoreAndTheRevealShow
     QCOMPARE(statuszeile(f), Statustexte[8]);
     for (std::size_t eintrag = 0; eintrag < 3; ++eintrag) {
         QCOMPARE((f.*Quadranten[eintrag].beschriftung)->text(),
-                 QString::fromLatin1(engine::Symmetrietext(computer[eintrag])));
+                 Symmetrien[computer[eintrag]]);
         QCOMPARE((f.*Quadranten[eintrag].liste)->currentIndex(), int(vermutung[eintrag]));
     }
 }

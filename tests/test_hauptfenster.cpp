@@ -81,7 +81,8 @@ void TestHauptfenster::startScreenShowsStatusOneAndOnlyTheCover()
     for (QComboBox *liste : {f.ComboBox1, f.ComboBox2, f.ComboBox3}) {
         QCOMPARE(liste->currentIndex(), -1);
         QCOMPARE(liste->count(), 8);
-        QCOMPARE(liste->itemText(7), u"D-"_s);
+        for (int code = 0; code < 8; ++code)
+            QCOMPARE(liste->itemText(code), Symmetrien[std::size_t(code)]);
         QVERIFY(liste->isEnabled());
     }
 
