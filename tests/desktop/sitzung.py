@@ -9,11 +9,14 @@ Run inside a D-Bus session of its own (dbus-run-session), which starts the
 accessibility bus and registry on demand.
 """
 
+import argparse
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
+import unittest
 
 # The accessibility library is loaded once the session's X display is known.
 pyatspi = None
@@ -410,3 +413,16 @@ class Programm:
         if self.prozess.poll() is None:
             self.prozess.kill()
             self.prozess.wait()
+
+
+def testprogramm(einstellungen, beschreibung, *optionen):
+    """Runs the test cases of the calling script: reads --programm and the
+    options given as (flag, argparse keywords) pairs into einstellungen, and
+    hands the rest of the command line (test names) to unittest."""
+    parser = argparse.ArgumentParser(description=beschreibung, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--programm", required=True, help="the quadrelwerk binary")
+    for flagge, angaben in optionen:
+        parser.add_argument(flagge, **angaben)
+    argumente, rest = parser.parse_known_args()
+    vars(einstellungen).update(vars(argumente))
+    unittest.main(module="__main__", argv=[sys.argv[0], *rest], verbosity=2)

@@ -9,7 +9,6 @@ sees on the screen and hears from a screen reader.
 """
 
 import argparse
-import sys
 import time
 import unittest
 
@@ -386,16 +385,9 @@ class AmBildschirm(unittest.TestCase):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--programm", required=True, help="the quadrelwerk binary")
-    parser.add_argument("--figur", required=True, help="the quadrelwerk_figur tool")
-    parser.add_argument("--bildschirm", required=True, choices=["1024x768", "800x600", "640x480"])
-    argumente, rest = parser.parse_known_args()
-    EINSTELLUNGEN.programm = argumente.programm
-    EINSTELLUNGEN.figur = argumente.figur
-    EINSTELLUNGEN.bildschirm = tuple(int(z) for z in argumente.bildschirm.split("x"))
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-
+    sitzung.testprogramm(EINSTELLUNGEN, __doc__, ("--figur", dict(required=True, help="the quadrelwerk_figur tool")),
+                         ("--bildschirm", dict(required=True, type=lambda text: tuple(int(z) for z in text.split("x")),
+                                               help="the screen's size, 1024x768, 800x600 or 640x480")))
 
 if __name__ == "__main__":
     main()

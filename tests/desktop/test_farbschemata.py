@@ -172,14 +172,9 @@ class Farbschemata(unittest.TestCase):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--programm", required=True, help="the quadrelwerk binary")
-    parser.add_argument("--probe", help="a plain Qt program that prints the window colour it gets")
-    parser.add_argument("--schema", required=True, choices=sorted(FENSTERFARBE), help="the desktop's scheme")
-    argumente, rest = parser.parse_known_args()
-    vars(EINSTELLUNGEN).update(vars(argumente))
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-
+    sitzung.testprogramm(EINSTELLUNGEN, __doc__,
+                         ("--probe", dict(help="a plain Qt program that prints the window colour it gets")),
+                         ("--schema", dict(required=True, choices=sorted(FENSTERFARBE), help="the desktop's scheme")))
 
 if __name__ == "__main__":
     main()

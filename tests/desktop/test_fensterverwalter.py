@@ -12,7 +12,6 @@ questions stand centred by their frames.
 import argparse
 import re
 import subprocess
-import sys
 import threading
 import time
 import unittest
@@ -241,14 +240,8 @@ class Fensterverwalter(unittest.TestCase):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--programm", required=True, help="the quadrelwerk binary")
-    parser.add_argument("--fenstermanager", default="openbox", choices=sorted(sitzung.FENSTERMANAGER))
-    argumente, rest = parser.parse_known_args()
-    EINSTELLUNGEN.programm = argumente.programm
-    EINSTELLUNGEN.fenstermanager = argumente.fenstermanager
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-
+    sitzung.testprogramm(EINSTELLUNGEN, __doc__,
+                         ("--fenstermanager", dict(default="openbox", choices=sorted(sitzung.FENSTERMANAGER))))
 
 if __name__ == "__main__":
     main()

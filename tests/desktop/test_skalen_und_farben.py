@@ -141,16 +141,9 @@ class SkalenUndFarben(unittest.TestCase):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--programm", required=True, help="the quadrelwerk binary")
-    parser.add_argument("--faktor", type=float, default=1.25, help="the scale factor of the frame test")
-    parser.add_argument("--probe", help="a plain Qt program that prints the window colour it gets")
-    argumente, rest = parser.parse_known_args()
-    EINSTELLUNGEN.programm = argumente.programm
-    EINSTELLUNGEN.probe = argumente.probe
-    EINSTELLUNGEN.faktor = argumente.faktor
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-
+    sitzung.testprogramm(EINSTELLUNGEN, __doc__,
+                         ("--faktor", dict(type=float, default=1.25, help="the scale factor of the frame test")),
+                         ("--probe", dict(help="a plain Qt program that prints the window colour it gets")))
 
 if __name__ == "__main__":
     main()

@@ -258,14 +258,7 @@ class MitOrca(unittest.TestCase):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--programm", required=True, help="the quadrelwerk binary")
-    parser.add_argument("--figur", required=True, help="the quadrelwerk_figur tool")
-    argumente, rest = parser.parse_known_args()
-    EINSTELLUNGEN.programm = argumente.programm
-    EINSTELLUNGEN.figur = argumente.figur
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-
+    sitzung.testprogramm(EINSTELLUNGEN, __doc__, ("--figur", dict(required=True, help="the quadrelwerk_figur tool")))
 
 if __name__ == "__main__":
     main()
