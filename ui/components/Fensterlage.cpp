@@ -203,7 +203,8 @@ void Platzieren(QWidget *fenster, const QWidget *ueber)
 }
 
 // Where the frame's corner stands, as the X server has it, once the window
-// manager has framed the window; nothing before. Qt's own record can lag
+// manager shows the framed window; nothing before: while it builds the frame
+// it may hold it at the client's first place. Qt's own record can lag
 // behind: at the first expose it may still hold the place asked for.
 std::optional<QPoint> GerahmteEcke(QWidget *fenster)
 {
@@ -212,7 +213,9 @@ std::optional<QPoint> GerahmteEcke(QWidget *fenster)
         return fenster->frameGeometry().topLeft();
     const auto id = xcb_window_t(fenster->winId());
     const Antwort<xcb_query_tree_reply_t> baum(xcb_query_tree_reply(x, xcb_query_tree(x, id), nullptr));
-    if (!baum || baum->parent == baum->root)
+    const Antwort<xcb_get_window_attributes_reply_t> art(
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, id), nullptr));
+    if (!baum || baum->parent == baum->root || !art || art->map_state != XCB_MAP_STATE_VIEWABLE)
         return std::nullopt;
     const Antwort<xcb_translate_coordinates_reply_t> ort(
         xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, id, baum->root, 0, 0), nullptr));
