@@ -201,7 +201,9 @@ private:
 };
 
 // Answers the message boxes that come up, one answer each, in order, and
-// notes what each asked and whether a drawing was running meanwhile.
+// notes what each asked and whether a drawing was running meanwhile. A box
+// beyond the answers given ends the test at once, naming the box: left open,
+// it would hold the test until a timeout that names nothing.
 class Antworten : public QObject
 {
 public:
@@ -229,8 +231,11 @@ private:
     void beantworten(QWidget *offen)
     {
         auto *box = qobject_cast<QMessageBox *>(offen);
-        if (!box || m_offen.empty())
+        if (!box)
             return;
+        if (m_offen.empty())
+            qFatal("an unexpected message box: \"%s\": \"%s\"", qPrintable(box->windowTitle()),
+                   qPrintable(box->text()));
         Frage frage{box->windowTitle(), box->text(), {}, m_fenster && m_fenster->ZeichnetGerade(),
                     box->standardButton(box->defaultButton()), box->icon() == QMessageBox::NoIcon};
         for (QAbstractButton *knopf : box->buttons())
