@@ -38,6 +38,21 @@
 #include <functional>
 #include <optional>
 
+namespace QTest {
+// A rule in a failing comparison, as the user writes it: I/R90/I.
+template<>
+inline char *toString(const engine::Vorschrift &vorschrift)
+{
+    return qstrdup(engine::Schreibweise(vorschrift).c_str());
+}
+// The computer's saved rule, entries 0 to 2.
+template<>
+inline char *toString(const std::array<engine::Symmetriecode, 3> &vorschrift)
+{
+    return toString(engine::Vorschrift{vorschrift[0], vorschrift[1], vorschrift[2], 0});
+}
+} // namespace QTest
+
 // A child of a window found by its name; there must be one.
 template<typename T>
 T *kind(const QWidget *fenster, const char *name)
@@ -99,6 +114,8 @@ public:
 
     // The computer's next rule comes from this seed.
     void zufallSaeen(std::mt19937::result_type saat) { m_zufall.seed(saat); }
+    // Serves the events every so many level steps of a drawing, not by the clock.
+    void dienstrhythmusSetzen(int schritte) { m_dienstrhythmus = schritte; }
     int zeichnungstiefe() const { return m_laufendeZeichnungen; }
     // Takes input: neither disabled nor blocked by a modal window.
     bool bedienbar() const
@@ -435,11 +452,13 @@ inline void geheZu(Testfenster &f, Stand zustand, const engine::Vorschrift &eige
 }
 
 // Where the window differs from the row of the state it is in, or nothing.
-// What a row leaves open is read off the window: the flags the last game
-// left, OK in the two entry states (on once all three lists are chosen, and
-// status 4 with it), the labels (each list's own choice, or its neutral
-// text), and the rules behind the figure on the drawing area.
-inline QString zustandsabweichung(Testfenster &f, Stand stand)
+// What a row leaves open is read off the window as the user sees it: the
+// flags the last game left, OK in the two entry states (on once all three
+// lists are chosen, and status 4 with it), the labels (each list's own
+// choice, or its neutral text), and the rule drawn, which the lists show once
+// they are off. The computer's rule is the one the test expects it to have
+// drawn: the window's own state would hide a rule taken from the wrong list.
+inline QString zustandsabweichung(Testfenster &f, Stand stand, const engine::Vorschrift &computer)
 {
     using namespace Qt::Literals::StringLiterals;
     const Zustand &soll = Zustaende[std::size_t(stand)];
@@ -470,7 +489,7 @@ inline QString zustandsabweichung(Testfenster &f, Stand stand)
             return falsch("the lists");
         const std::size_t eintrag = std::size_t(&q - Quadranten.data());
         const QString erwartet = soll.computerregelGezeigt
-                                     ? Symmetrien[f.ComputerVorschrift[eintrag]]
+                                     ? Symmetrien[computer[eintrag]]
                                  : liste->currentIndex() >= 0 ? liste->currentText()
                                                               : q.neutral;
         if (soll.quadrateGezeigt && beschriftung->text() != erwartet)
@@ -494,10 +513,16 @@ inline QString zustandsabweichung(Testfenster &f, Stand stand)
         return falsch("the cover of the drawing area");
     if (soll.flaeche == Flaeche::Abgedeckt)
         return {};
-    const auto &computer = f.ComputerVorschrift;
-    const QImage sollbildDerFlaeche = soll.flaeche == Flaeche::VermutungUeberComputer
-                                          ? sollbild(f, {computer[0], computer[1], computer[2], 0}, f.Vorschrift)
-                                          : sollbild(f, f.Vorschrift);
+    engine::Vorschrift gewaehlt{};
+    for (std::size_t eintrag = 0; eintrag < 3; ++eintrag) {
+        const int index = (f.*Quadranten[eintrag].liste)->currentIndex();
+        if (soll.flaeche != Flaeche::ComputerFigur && index < 0)
+            return falsch("the lists show no rule");
+        gewaehlt[eintrag] = engine::Symmetriecode(index);
+    }
+    const QImage sollbildDerFlaeche = soll.flaeche == Flaeche::VermutungUeberComputer ? sollbild(f, computer, gewaehlt)
+                                      : soll.flaeche == Flaeche::ComputerFigur        ? sollbild(f, computer)
+                                                                                      : sollbild(f, gewaehlt);
     if (const QString abweichung = bildabweichung(sichtbareFlaeche(f), sollbildDerFlaeche); !abweichung.isEmpty())
         return falsch("the drawing area") + u": "_s + abweichung;
     return {};

@@ -118,7 +118,7 @@ void TestAblauf::eachStateShowsWhatItsTableRowSays()
     QFETCH(Stand, zustand);
     gehe(zustand);
     Testfenster &f = *m_fenster;
-    QCOMPARE(zustandsabweichung(f, zustand), QString());
+    QCOMPARE(zustandsabweichung(f, zustand, Computer), QString());
 
     // The lists hold the rule entered, and the figures are those of the rules given.
     const engine::Vorschrift *gewaehlt = eingetragen(zustand);
@@ -138,32 +138,42 @@ void TestAblauf::eachStateShowsWhatItsTableRowSays()
 void TestAblauf::okNeedsAllThreeListsAndStaysOnOnceComplete_data()
 {
     QTest::addColumn<bool>("computer");
-    QTest::addColumn<int>("unvollstaendig");
-    QTest::newRow("own rule") << false << 3;
-    QTest::newRow("guess") << true << 5;
+    QTest::addColumn<int>("leer");
+    for (const bool computer : {false, true})
+        for (std::size_t eintrag = 0; eintrag < Quadranten.size(); ++eintrag)
+            QTest::addRow("%s, %s left empty", computer ? "guess" : "own rule",
+                          qPrintable(Quadranten[eintrag].neutral))
+                << computer << int(eintrag);
 }
 
+// Each list left empty in turn: any two choices leave OK off, the third turns it on.
 void TestAblauf::okNeedsAllThreeListsAndStaysOnOnceComplete()
 {
     QFETCH(bool, computer);
-    QFETCH(int, unvollstaendig);
+    QFETCH(int, leer);
     Testfenster &f = *m_fenster;
     gehe(computer ? Stand::Rateeingabe : Stand::EigeneEingabe);
+    const engine::Vorschrift regel{4, 0, 7, 0}; // H/I/D-
+    const Testquadrant &offen = Quadranten[std::size_t(leer)];
 
-    waehle(f.ComboBox2, 4);
-    waehle(f.ComboBox3, 0);
-    QVERIFY(!f.BitBtn1->isEnabled());
-    QCOMPARE(statuszeile(f), Statustexte[std::size_t(unvollstaendig)]);
-    QCOMPARE(f.Label4->text(), u"H"_s);
-    QCOMPARE(f.Label1->text(), u"I"_s);
+    for (std::size_t eintrag = 0; eintrag < Quadranten.size(); ++eintrag) {
+        if (int(eintrag) == leer)
+            continue;
+        waehle(f.*Quadranten[eintrag].liste, regel[eintrag]);
+        QVERIFY(!f.BitBtn1->isEnabled());
+        QCOMPARE(statuszeile(f), Statustexte[computer ? 5 : 3]);
+        QCOMPARE((f.*Quadranten[eintrag].beschriftung)->text(), Symmetrien[regel[eintrag]]);
+    }
+    QCOMPARE((f.*offen.beschriftung)->text(), offen.neutral);
 
-    waehle(f.ComboBox1, 7);
+    waehle(f.*offen.liste, regel[std::size_t(leer)]);
     QVERIFY(f.BitBtn1->isEnabled());
     QCOMPARE(statuszeile(f), Statustexte[4]);
-    waehle(f.ComboBox1, 2);
+    // A later change keeps the rule complete.
+    waehle(f.*offen.liste, 2);
     QVERIFY(f.BitBtn1->isEnabled());
     QCOMPARE(statuszeile(f), Statustexte[4]);
-    QCOMPARE(f.Label2->text(), u"R180"_s);
+    QCOMPARE((f.*offen.beschriftung)->text(), u"R180"_s);
 }
 
 // Each mode starts with neutral labels and empty lists, whatever came before.

@@ -4,13 +4,17 @@
 // A long random but reproducible run of everything a person can do, also in
 // the middle of drawings, with the program's invariants checked after every
 // action. QUADRELWERK_DAUERLAUF_AKTIONEN and QUADRELWERK_DAUERLAUF_SAAT set
-// its length and seed; a failure prints the seed and the actions.
+// its length and seed; a failure prints the seed and the actions. The windows
+// serve their events by a count of level steps, so that a seed replays the
+// same run on any machine and under any load; the run prints a digest of its
+// actions and states to show it.
 #include "Hilfsmittel.h"
 
 #include "components/bfsCxAbout.h"
 #include "secondary/Unit2.h"
 
 #include <QAbstractItemView>
+#include <QCryptographicHash>
 #include <QMenu>
 #include <QTest>
 
@@ -58,7 +62,11 @@ private:
     std::unique_ptr<Testfenster> m_fenster;
     std::unique_ptr<TForm2> m_uebersicht;
     std::mt19937 m_zufall;
+    // The same generator as the window's: the computer's rules, as the test expects them.
+    std::mt19937 m_regelzufall;
+    engine::Vorschrift m_computerregel{};
     QStringList m_protokoll;
+    QCryptographicHash m_pruefsumme{QCryptographicHash::Sha256};
     QString m_fehler;
     bool m_jaGesagt = false;
     int m_jaMitten = 0;
@@ -77,6 +85,8 @@ void TestDauerlauf::initTestCase()
 void TestDauerlauf::notiere(const QString &aktion)
 {
     m_protokoll << aktion;
+    m_pruefsumme.addData(aktion.toUtf8());
+    m_pruefsumme.addData(QByteArrayView("\n"));
 }
 
 // The state after an action, for the log.
@@ -100,7 +110,11 @@ void TestDauerlauf::neuerLauf()
     m_fenster = std::make_unique<Testfenster>();
     m_uebersicht = std::make_unique<TForm2>(m_fenster.get());
     m_fenster->setForm2(m_uebersicht.get());
-    m_fenster->zufallSaeen(m_zufall());
+    const auto saat = m_zufall();
+    m_fenster->zufallSaeen(saat);
+    m_regelzufall.seed(saat);
+    // Some 460 services a drawing, each at the same level step in every run.
+    m_fenster->dienstrhythmusSetzen(2048);
     m_fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_fenster.get()));
     m_fenster->activateWindow();
@@ -326,7 +340,13 @@ QString TestDauerlauf::pruefen()
     if (f.bedienbar() == m_uebersicht->isVisible())
         return u"the main window takes input while the overview is open, or takes none without it"_s;
     const Stand z = zustand();
-    if (const QString abweichung = zustandsabweichung(f, z); !abweichung.isEmpty())
+    // Each game of the computer draws the window's next rule.
+    if (z == Stand::Rateeingabe && m_vorher != Stand::Rateeingabe) {
+        std::uniform_int_distribution<int> wurf(0, 7);
+        for (std::size_t eintrag = 0; eintrag < 3; ++eintrag)
+            m_computerregel[eintrag] = engine::Symmetriecode(wurf(m_regelzufall));
+    }
+    if (const QString abweichung = zustandsabweichung(f, z, m_computerregel); !abweichung.isEmpty())
         return abweichung;
     if (z != m_vorher && (z == Stand::EigeneGezeichnet || z == Stand::Rateeingabe || z == Stand::RateGezeichnet))
         ++m_zeichnungen;
@@ -361,8 +381,8 @@ void TestDauerlauf::everySequenceOfActionsKeepsTheInvariants()
     const auto scheitern = [&](const QString &grund) {
         const QStringList letzte = m_protokoll.mid(std::max<qsizetype>(0, m_protokoll.size() - 80));
         // Past QtTest's limit on messages, so straight to stderr.
-        std::fprintf(stderr, "seed %lu - last actions:\n%s\n", static_cast<unsigned long>(saat),
-                     qPrintable(letzte.join(u'\n')));
+        std::fprintf(stderr, "seed %lu, digest %s - last actions:\n%s\n", static_cast<unsigned long>(saat),
+                     m_pruefsumme.result().toHex().left(16).constData(), qPrintable(letzte.join(u'\n')));
         QTest::qFail(qPrintable(grund), __FILE__, __LINE__);
     };
 
@@ -394,8 +414,9 @@ void TestDauerlauf::everySequenceOfActionsKeepsTheInvariants()
             return scheitern(fehler);
     }
     std::printf("soak, seed %lu: %d actions, %d windows, %d drawings, %d exits confirmed mid-drawing, "
-                "%d actions after them in the same drawing\n",
-                static_cast<unsigned long>(saat), aktionen, m_laeufe, m_zeichnungen, m_jaMitten, m_nachJaMitten);
+                "%d actions after them in the same drawing, digest %s\n",
+                static_cast<unsigned long>(saat), aktionen, m_laeufe, m_zeichnungen, m_jaMitten, m_nachJaMitten,
+                m_pruefsumme.result().toHex().left(16).constData());
 }
 
 QTEST_MAIN(TestDauerlauf)

@@ -288,6 +288,13 @@ void TForm1::PixelSetzen(int spalte, int zeile, engine::Farbe farbe)
 
 void TForm1::EreignisseVerarbeiten()
 {
+    if (m_dienstrhythmus > 0) {
+        if (++m_schritteSeitDienst < m_dienstrhythmus)
+            return;
+        m_schritteSeitDienst = 0;
+        EreignisseBedienen();
+        return;
+    }
     // A drawing makes about a million level steps, and asking Qt's queue costs
     // far more than a step. So look at the clock only every few hundred steps,
     // and ask Qt once a millisecond has passed: no person can tell.
@@ -297,9 +304,14 @@ void TForm1::EreignisseVerarbeiten()
     const auto jetzt = std::chrono::steady_clock::now();
     if (jetzt - m_letzterDienst < std::chrono::milliseconds(1))
         return;
+    EreignisseBedienen();
+    m_letzterDienst = std::chrono::steady_clock::now();
+}
+
+void TForm1::EreignisseBedienen()
+{
     ui->PaintBox1->Auffrischen();
     QCoreApplication::processEvents();
-    m_letzterDienst = std::chrono::steady_clock::now();
 }
 
 void TForm1::SRColorButton1Click(QObject *)

@@ -64,6 +64,10 @@ protected:
     std::mt19937 m_zufall;
     // How many drawings are on the stack; never more than one.
     int m_laufendeZeichnungen = 0;
+    // Level steps from one service of the events to the next while drawing;
+    // 0 serves them by the clock, about once a millisecond. A count makes a
+    // run the same on any machine under any load, as a test replays it.
+    int m_dienstrhythmus = 0;
 
     // Replaces the second paragraph of the status box, however it wraps.
     void StatustextZeigen(int n) override;
@@ -120,6 +124,7 @@ private:
     void AbdeckungVerbergen() override;
     void PixelSetzen(int spalte, int zeile, engine::Farbe farbe) override;
     void EreignisseVerarbeiten() override;
+    void EreignisseBedienen();
 
     void MenuesEinrichten();
     void TitelAusrichten(int mitte);
