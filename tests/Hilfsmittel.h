@@ -26,12 +26,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
-#include <private/qguiapplication_p.h>
-#include <qpa/qwindowsysteminterface.h>
+#include <QWindow>
 
 #include <array>
 #include <deque>
@@ -117,10 +117,12 @@ public:
     // Serves the events every so many level steps of a drawing, not by the clock.
     void dienstrhythmusSetzen(int schritte) { m_dienstrhythmus = schritte; }
     int zeichnungstiefe() const { return m_laufendeZeichnungen; }
-    // Takes input: neither disabled nor blocked by a modal window.
+    // Takes input: neither disabled nor blocked by a modal window. Every
+    // modal window of the program is modal for this one or for all.
     bool bedienbar() const
     {
-        return isEnabled() && !QGuiApplicationPrivate::instance()->isWindowBlocked(windowHandle());
+        const QWindow *modal = QGuiApplication::modalWindow();
+        return isEnabled() && (!modal || modal == windowHandle());
     }
 
 private:
@@ -183,7 +185,10 @@ inline const std::array<Testquadrant, 3> Quadranten{{
 
 // Calls handle once for each modal window or popup (a menu, a list's popup)
 // that is shown, while it is open, so a test can look at it and close it.
-// It waits for the window's Show event, not on the clock.
+// It waits for the window's own events, not on the clock: a popup's Show, a
+// dialog's activation by the platform, after which keys and shortcuts reach
+// it. (QTest::qWaitForWindowActive would take a dialog for active as soon as
+// the window it stands over is.)
 class BeiModal : public QObject
 {
 public:
@@ -197,24 +202,43 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override
     {
         auto *offen = qobject_cast<QWidget *>(objekt);
-        if (ereignis->type() != QEvent::Show || !offen || !offen->isWindow()
-            || (!offen->isModal() && offen->windowType() != Qt::Popup))
+        if (!offen || !offen->isWindow() || (!offen->isModal() && offen->windowType() != Qt::Popup))
             return false;
-        ++anzahl;
-        // Once its own event loop runs: a handler that opens the next modal
-        // window blocks there, and Show events go on arriving meanwhile.
-        QTimer::singleShot(0, offen, [selbst = QPointer(this), offen = QPointer(offen)] {
-            // Keys go to the active window: the platform's activation of the
-            // new window may still be queued.
-            QWindowSystemInterface::flushWindowSystemEvents();
-            if (selbst && offen && offen->isVisible())
-                selbst->m_handle(offen);
-        });
+        switch (ereignis->type()) {
+        case QEvent::Show:
+            ++anzahl;
+            if (offen->windowType() == Qt::Popup || offen->isActiveWindow())
+                behandeln(offen);
+            else
+                m_inaktiv.insert(offen);
+            break;
+        case QEvent::WindowActivate:
+            if (m_inaktiv.remove(offen))
+                behandeln(offen);
+            break;
+        case QEvent::Hide:
+            m_inaktiv.remove(offen);
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
 private:
+    void behandeln(QWidget *offen)
+    {
+        // Once its own event loop runs: a handler that opens the next modal
+        // window blocks there, and events go on arriving meanwhile.
+        QTimer::singleShot(0, offen, [selbst = QPointer(this), offen = QPointer(offen)] {
+            if (selbst && offen && offen->isVisible())
+                selbst->m_handle(offen);
+        });
+    }
+
     std::function<void(QWidget *)> m_handle;
+    // Shown, and not yet activated.
+    QSet<QObject *> m_inaktiv;
 };
 
 // Answers the message boxes that come up, one answer each, in order, and
@@ -578,10 +602,15 @@ inline void fenstersystemKlick(QWidget *ziel)
     QTest::mouseClick(ziel->window()->windowHandle(), Qt::LeftButton, {}, ziel->mapTo(ziel->window(), QPoint(5, 5)));
 }
 
-// What the platform does when the window manager asks a window to close
-// (its close box, Alt+F4, the system menu): refused while a modal window
-// blocks it, as on the desktop.
+// The window manager asks a window to close (its close box, Alt+F4, the
+// system menu). The platform refuses that while a modal window blocks the
+// window, so it does nothing then; otherwise the request takes the platform's
+// way, as QWindow::close() sends it. test_schliessen brings the close box
+// through the platform's own entry point, refusal included.
 inline void fenstermanagerSchliesst(QWidget *fenster)
 {
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(fenster->windowHandle());
+    const QWindow *modal = QGuiApplication::modalWindow();
+    if (modal && modal != fenster->windowHandle())
+        return;
+    fenster->windowHandle()->close();
 }

@@ -224,7 +224,8 @@ void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes()
     QVERIFY(uebersicht.isEnabled());
     QTRY_COMPARE(QApplication::focusWidget(), kind<QPushButton>(&uebersicht, "BitBtn1"));
 
-    // The main window takes nothing: no shortcut, no click, no close.
+    // The main window takes nothing: no shortcut, no click (its close box is
+    // test_schliessen's).
     int fragen = 0;
     BeiModal modal([&](QWidget *offen) {
         ++fragen;
@@ -233,7 +234,6 @@ void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes()
     for (auto taste : {Qt::Key_B, Qt::Key_T, Qt::Key_I})
         QTest::keyClick(&f, taste, Qt::ControlModifier);
     fenstersystemKlick(f.SRColorButton1);
-    fenstermanagerSchliesst(&f);
     // A question would have been shown, and answered, inside the key press.
     QCOMPARE(modal.anzahl, 0);
     QCOMPARE(fragen, 0);

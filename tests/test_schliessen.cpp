@@ -3,6 +3,7 @@
 
 // Every way of closing the main window, in every situation, answered Yes and No.
 #include "Hilfsmittel.h"
+#include "Plattformschliessen.h"
 
 #include "components/bfsCxAbout.h"
 #include "secondary/Unit2.h"
@@ -34,7 +35,7 @@ namespace {
 void schliessen(Testfenster &f, const QString &weg)
 {
     if (weg == u"close box"_s) {
-        fenstermanagerSchliesst(&f);
+        plattformSchliesst(&f);
     } else if (weg == u"Ctrl+B"_s) {
         QTest::keyClick(&f, Qt::Key_B, Qt::ControlModifier);
     } else {
@@ -108,7 +109,7 @@ void TestSchliessen::everyCloseInEverySituation()
         if (auto *dialog = qobject_cast<TbfsCxAbout *>(offen)) {
             imInfo = true;
             schliessen(f, weg);
-            fenstermanagerSchliesst(&f);
+            plattformSchliesst(&f);
             QVERIFY(dialog->isVisible());
             kind<QPushButton>(dialog, "BtClose")->click();
         }
@@ -163,7 +164,7 @@ void TestSchliessen::everyCloseInEverySituation()
     } else if (lage == u"overview open"_s) {
         f.bersichtberdieTransformationen1->trigger();
         schliessen(f, weg);
-        fenstermanagerSchliesst(&f);
+        plattformSchliesst(&f);
     } else {
         f.Info1->trigger();
         QVERIFY(imInfo);
@@ -190,7 +191,7 @@ void TestSchliessen::everyCloseInEverySituation()
         uebersicht.hide();
         QVERIFY(zeigenUndAktivieren(&f));
         Antworten nochmal({QMessageBox::No}, &f);
-        fenstermanagerSchliesst(&f);
+        plattformSchliesst(&f);
         QCOMPARE(nochmal.fragen().size(), std::size_t(1));
         QVERIFY(f.isVisible());
     }
