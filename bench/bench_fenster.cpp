@@ -5,16 +5,9 @@
 // takes from the click to the handler's return, and the longest time the
 // window goes without handling its events meanwhile. Beside it the same
 // drawing with Qt asked at every level step, as a literal port would.
-#include "components/Designschrift.h"
-#include "components/SRGrad.h"
-#include "main_window/Unit1.h"
-#include "main_window/Zeichenflaeche.h"
+#include "Hilfsmittel.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QPushButton>
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -49,12 +42,6 @@ Messung messen(F zeichnen)
     for (std::size_t i = 1; i < takte.size(); ++i)
         m.groessteLueckeMs = std::max(m.groessteLueckeMs, double(takte[i] - takte[i - 1]) / 1e6);
     return m;
-}
-
-template<typename T>
-T *kind(const QWidget *fenster, const char *name)
-{
-    return fenster->findChild<T *>(QLatin1StringView(name));
 }
 
 // The window's drawing operations, but with Qt asked at every level step and
@@ -102,7 +89,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Designschrift::ErsatzschriftenEinrichten();
+    OberflaecheEinrichten();
 
     TForm1 fenster;
     fenster.show();
@@ -122,10 +109,8 @@ int main(int argc, char *argv[])
     std::printf("%-15s %12s %12s %16s %16s\n", "rule", "OK [ms]", "gap [ms]", "literal [ms]", "literal gap [ms]");
     for (const auto &regel : regeln) {
         selbst->click();
-        for (std::size_t eintrag = 0; eintrag < 3; ++eintrag) {
-            listen[eintrag]->setCurrentIndex(regel[eintrag]);
-            emit listen[eintrag]->activated(regel[eintrag]);
-        }
+        for (std::size_t eintrag = 0; eintrag < 3; ++eintrag)
+            waehle(listen[eintrag], regel[eintrag]);
         const Messung gedrueckt = messen([&] { ok->click(); });
         ok->click(); // back to the choice of mode, the area covered again
 
