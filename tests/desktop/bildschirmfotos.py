@@ -12,7 +12,6 @@ the transformations.
 import argparse
 import os
 import subprocess
-import time
 
 import sitzung
 from sitzung import HAUPTTITEL, statusbox, warten
@@ -28,9 +27,10 @@ class Fotograf:
         return self.programm.fenster(rolle, name)
 
     def foto(self, datei, rolle, titel):
-        """The window with its frame, as it stands on the screen."""
-        time.sleep(0.5)
+        """The window with its frame, as it stands on the screen once it has
+        stopped changing."""
         x, y, b, h = self.fenster(rolle, titel).rechteck
+        self.sitzung.ruhiges_foto((x, y, b, h))
         fenster = self.sitzung.sichtbare_fenster(titel)
         if len(fenster) != 1:
             raise RuntimeError(f"{len(fenster)} windows titled {titel!r} on the screen")
@@ -42,9 +42,8 @@ class Fotograf:
         print(f"{datei}: {titel}")
 
     def schwarze_pixel(self, fenster):
-        time.sleep(0.3)
-        foto = self.sitzung.bildschirmfoto()
         x, y, b, h = fenster.eines("image", "Zeichenfläche").rechteck
+        foto = self.sitzung.ruhiges_foto((x, y, b, h))
         return sum(foto.zeile(x, y + zeile, b).count((0, 0, 0)) for zeile in range(h))
 
     def vorschrift_eingeben(self, fenster, vorschrift):

@@ -308,16 +308,19 @@ class Sitzung:
                              env=self.umgebung, check=True, capture_output=True).stdout
         return Bild.aus_ppm(roh)
 
-    def ruhiges_foto(self):
-        """A screenshot once two in a row agree."""
+    def ruhiges_foto(self, rechteck=None, zeit=10.0):
+        """A screenshot once two in a row agree, within rechteck (x, y, width,
+        height) if given: a window's last repaint reaches the screen a little
+        after the handler that caused it. Each screenshot takes its own time,
+        so they come one after the other; after zeit seconds the last one."""
+        ausschnitt = (lambda foto: foto.bereich(*rechteck)) if rechteck else (lambda foto: foto.daten)
         vorher = self.bildschirmfoto()
-        for _ in range(50):
-            time.sleep(0.2)
+        ende = time.monotonic() + zeit
+        while True:
             foto = self.bildschirmfoto()
-            if foto.daten == vorher.daten:
+            if ausschnitt(foto) == ausschnitt(vorher) or time.monotonic() > ende:
                 return foto
             vorher = foto
-        return foto
 
     def foto_speichern(self, datei, rechteck=None):
         befehl = ["import", "-display", self.display, "-window", "root"]
@@ -329,6 +332,12 @@ class Sitzung:
     def sichtbare_fenster(self, name):
         """The X windows of that title shown on the screen."""
         ergebnis = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"],
+                                  env=self.umgebung, capture_output=True, text=True)
+        return ergebnis.stdout.split()
+
+    def fenster_von(self, pid):
+        """The X windows of a process shown on the screen, menus included."""
+        ergebnis = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
                                   env=self.umgebung, capture_output=True, text=True)
         return ergebnis.stdout.split()
 
@@ -390,12 +399,13 @@ class Programm:
     def hilfe_aus_dem_kontextmenue(self, oeffnen):
         """Opens a list's context menu with oeffnen() and chooses its one
         command by its underlined letter; returns the help message. A context
-        menu is no window of its own to a screen reader, so nothing tells when
-        it is up: a person presses the letter once it is shown, and tries
-        again if it was not yet."""
+        menu is no window of its own to a screen reader, but it is one to the
+        X server: a person presses the letter once it is shown, and tries
+        again if the menu did not take it yet."""
         for versuch in range(3):
+            vorher = set(self.sitzung.fenster_von(self.prozess.pid))
             oeffnen()
-            time.sleep(0.5)
+            warten(lambda: set(self.sitzung.fenster_von(self.prozess.pid)) - vorher, "the context menu on the screen")
             self.sitzung.tasten("h")
             try:
                 return self.fenster("alert", "Hilfe", zeit=5)

@@ -108,18 +108,9 @@ class AmBildschirm(unittest.TestCase):
         return punkte
 
     def ruhiges_foto(self):
-        """A screenshot once the drawing area has stopped changing: the last
-        repaint of a drawing reaches the screen a little after its handler."""
+        """A screenshot once the drawing area has stopped changing."""
         x0, y0 = self.zeichenflaeche()
-        flaeche = lambda foto: foto.bereich(x0, y0, self.seite, self.seite)
-        vorher = self.sitzung.bildschirmfoto()
-        ende = time.monotonic() + 10
-        while True:
-            time.sleep(0.2)
-            foto = self.sitzung.bildschirmfoto()
-            if flaeche(foto) == flaeche(vorher) or time.monotonic() > ende:
-                return foto
-            vorher = foto
+        return self.sitzung.ruhiges_foto((x0, y0, self.seite, self.seite))
 
     def flaeche_lesen(self, foto):
         """The black and the yellow pixels of the drawing area in a screenshot,

@@ -18,7 +18,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 import sitzung
@@ -143,7 +142,12 @@ class Farbschemata(unittest.TestCase):
         self.sitzung.xdotool("mousemove", str(x + b // 2), str(y + h // 2), "click", "--repeat", "2",
                              "--delay", "120", "1")
         warten(lambda: self.status.text in (statusbox(0), statusbox(2)), "the own figure drawn")
-        time.sleep(1)
+        # Tab takes the focus to OK, the one control on once the figure is
+        # drawn. The key comes after the clicks, so when the focus is there,
+        # the second click has been handled too.
+        ok = self.fenster.eines("push button", "OK")
+        self.sitzung.tasten("Tab")
+        warten(lambda: "focused" in ok.zustaende() or self.status.text == statusbox(2), "the Tab after the clicks")
         self.assertEqual(self.status.text, statusbox(0), "the double click went on past the figure")
         flaeche = fenster.eines("image", "Zeichenfläche")
         foto = self.sitzung.ruhiges_foto()
