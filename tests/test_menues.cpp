@@ -98,9 +98,12 @@ void TestMenues::oeffne(const QString &befehl, const QString &weg)
         QTRY_VERIFY(menue->isVisible());
         QTest::keyClick(menue, befehl == u"Beenden"_s ? Qt::Key_B : befehl == u"Info"_s ? Qt::Key_I : Qt::Key_T);
     } else {
-        QTest::mouseClick(f.MainMenu1, Qt::LeftButton, {}, f.MainMenu1->actionGeometry(menue->menuAction()).center());
+        // Through the window system, as a real click comes: an open menu
+        // takes the clicks of the screen, and a press sent to the menu widget
+        // itself would miss that (Qt 6.8 closes the menu on it).
+        fenstersystemKlick(f.MainMenu1, f.MainMenu1->actionGeometry(menue->menuAction()).center());
         QTRY_VERIFY(menue->isVisible());
-        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(eintrag).center());
+        fenstersystemKlick(menue, menue->actionGeometry(eintrag).center());
     }
 }
 
@@ -120,7 +123,8 @@ void TestMenues::eachCommandRunsByShortcutAccessKeysAndMouse()
     Testfenster &f = *m_fenster;
     QStringList gesehen;
     BeiModal modal([&](QWidget *offen) {
-        if (qobject_cast<QMenu *>(offen))
+        // The overview, modal for the main window, is checked below.
+        if (qobject_cast<QMenu *>(offen) || offen == m_uebersicht.get())
             return;
         gesehen << offen->windowTitle();
         if (auto *box = qobject_cast<QMessageBox *>(offen))
