@@ -42,6 +42,7 @@ private slots:
     void contextMenuOfAListShowsTheHelpAndChangesNothing_data();
     void contextMenuOfAListShowsTheHelpAndChangesNothing();
     void onlyTheShownEnabledListsHaveTheContextMenu();
+    void menusAndMessageBoxesAreInAProportionalFace();
 
     void overviewHoldsTheMainWindowDisabledUntilItGoes_data();
     void overviewHoldsTheMainWindowDisabledUntilItGoes();
@@ -206,6 +207,30 @@ void TestMenues::onlyTheShownEnabledListsHaveTheContextMenu()
     }
     // A menu would have been shown, and counted, inside sendEvent.
     QCOMPARE(modal.anzahl, 0);
+}
+
+// Qt draws them in its default face, not a design face: with only the fonts
+// the program needs installed, that must still be a sans face, not a
+// fixed-width one.
+void TestMenues::menusAndMessageBoxesAreInAProportionalFace()
+{
+    Testfenster &f = *m_fenster;
+    QStringList festeBreite;
+    const auto pruefen = [&festeBreite](const QWidget *w) {
+        const QFontInfo schrift(w->font());
+        if (schrift.fixedPitch())
+            festeBreite << QString::fromLatin1(w->metaObject()->className()) + u": "_s + schrift.family();
+    };
+    for (const QWidget *w : std::initializer_list<const QWidget *>{f.MainMenu1, f.Datei1, f.Hilfe2})
+        pruefen(w);
+    BeiModal modal([&](QWidget *offen) {
+        pruefen(offen);
+        if (auto *box = qobject_cast<QMessageBox *>(offen))
+            box->button(QMessageBox::No)->click();
+    });
+    f.Beenden1->trigger();
+    QCOMPARE(modal.anzahl, 1);
+    QVERIFY2(festeBreite.isEmpty(), qPrintable(festeBreite.join(u", "_s)));
 }
 
 void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes_data()
