@@ -596,10 +596,11 @@ inline bool verborgenAbwarten(QWidget *fenster)
     return QTest::qWaitForWindowActive(fenster);
 }
 
-// A click as the window system delivers it, which a modal window blocks.
-inline void fenstersystemKlick(QWidget *ziel)
+// A click as the window system delivers it, which a modal window blocks and
+// an open menu takes as a person's click.
+inline void fenstersystemKlick(QWidget *ziel, QPoint stelle = {5, 5})
 {
-    QTest::mouseClick(ziel->window()->windowHandle(), Qt::LeftButton, {}, ziel->mapTo(ziel->window(), QPoint(5, 5)));
+    QTest::mouseClick(ziel->window()->windowHandle(), Qt::LeftButton, {}, ziel->mapTo(ziel->window(), stelle));
 }
 
 // The window manager asks a window to close (its close box, Alt+F4, the

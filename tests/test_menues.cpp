@@ -42,6 +42,7 @@ private slots:
     void contextMenuOfAListShowsTheHelpAndChangesNothing_data();
     void contextMenuOfAListShowsTheHelpAndChangesNothing();
     void onlyTheShownEnabledListsHaveTheContextMenu();
+    void menusAndMessageBoxesAreInAProportionalFace();
 
     void overviewHoldsTheMainWindowDisabledUntilItGoes_data();
     void overviewHoldsTheMainWindowDisabledUntilItGoes();
@@ -98,9 +99,12 @@ void TestMenues::oeffne(const QString &befehl, const QString &weg)
         QTRY_VERIFY(menue->isVisible());
         QTest::keyClick(menue, befehl == u"Beenden"_s ? Qt::Key_B : befehl == u"Info"_s ? Qt::Key_I : Qt::Key_T);
     } else {
-        QTest::mouseClick(f.MainMenu1, Qt::LeftButton, {}, f.MainMenu1->actionGeometry(menue->menuAction()).center());
+        // Through the window system, as a real click comes: an open menu
+        // takes the clicks of the screen, and a press sent to the menu widget
+        // itself would miss that (Qt 6.8 closes the menu on it).
+        fenstersystemKlick(f.MainMenu1, f.MainMenu1->actionGeometry(menue->menuAction()).center());
         QTRY_VERIFY(menue->isVisible());
-        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(eintrag).center());
+        fenstersystemKlick(menue, menue->actionGeometry(eintrag).center());
     }
 }
 
@@ -120,7 +124,8 @@ void TestMenues::eachCommandRunsByShortcutAccessKeysAndMouse()
     Testfenster &f = *m_fenster;
     QStringList gesehen;
     BeiModal modal([&](QWidget *offen) {
-        if (qobject_cast<QMenu *>(offen))
+        // The overview, modal for the main window, is checked below.
+        if (qobject_cast<QMenu *>(offen) || offen == m_uebersicht.get())
             return;
         gesehen << offen->windowTitle();
         if (auto *box = qobject_cast<QMessageBox *>(offen))
@@ -202,6 +207,30 @@ void TestMenues::onlyTheShownEnabledListsHaveTheContextMenu()
     }
     // A menu would have been shown, and counted, inside sendEvent.
     QCOMPARE(modal.anzahl, 0);
+}
+
+// Qt draws them in its default face, not a design face: with only the fonts
+// the program needs installed, that must still be a sans face, not a
+// fixed-width one.
+void TestMenues::menusAndMessageBoxesAreInAProportionalFace()
+{
+    Testfenster &f = *m_fenster;
+    QStringList festeBreite;
+    const auto pruefen = [&festeBreite](const QWidget *w) {
+        const QFontInfo schrift(w->font());
+        if (schrift.fixedPitch())
+            festeBreite << QString::fromLatin1(w->metaObject()->className()) + u": "_s + schrift.family();
+    };
+    for (const QWidget *w : std::initializer_list<const QWidget *>{f.MainMenu1, f.Datei1, f.Hilfe2})
+        pruefen(w);
+    BeiModal modal([&](QWidget *offen) {
+        pruefen(offen);
+        if (auto *box = qobject_cast<QMessageBox *>(offen))
+            box->button(QMessageBox::No)->click();
+    });
+    f.Beenden1->trigger();
+    QCOMPARE(modal.anzahl, 1);
+    QVERIFY2(festeBreite.isEmpty(), qPrintable(festeBreite.join(u", "_s)));
 }
 
 void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes_data()

@@ -124,6 +124,23 @@ def figur(werkzeug, stufenzahl, unten_links, oben_links, unten_rechts):
     return seite, {(i % seite, i // seite) for i, p in enumerate(punkte) if p == "1"}
 
 
+def rollenkonstante(rolle):
+    """The role constant a role is named by here: its constant's name in lower
+    case, with spaces, "push button" for ROLE_PUSH_BUTTON. The accessibility
+    library's own name of a role is wording that changes between versions
+    ("push button" became "button"); the constant stays."""
+    return getattr(pyatspi, "ROLE_" + rolle.upper().replace(" ", "_"))
+
+
+def rollenname(konstante):
+    """The name of a role constant, as rollenkonstante takes it."""
+    for name in dir(pyatspi):
+        if name.startswith("ROLE_") and name != "ROLE_LAST_DEFINED" and isinstance(getattr(pyatspi, name), int) \
+                and getattr(pyatspi, name) == konstante:
+            return name[len("ROLE_"):].lower().replace("_", " ")
+    return f"role {int(konstante)}"
+
+
 class Element:
     """A node of the program's accessibility tree, as a screen reader sees it."""
 
@@ -135,7 +152,11 @@ class Element:
 
     @property
     def rolle(self):
-        return self.knoten.getRoleName()
+        """The node's role, named by its constant (see rollenkonstante)."""
+        return rollenname(self.knoten.getRole())
+
+    def hat_rolle(self, rolle):
+        return self.knoten.getRole() == rollenkonstante(rolle)
 
     @property
     def name(self):
@@ -175,7 +196,7 @@ class Element:
             stapel.extend(reversed(kinder))
             if element is self:
                 continue
-            if rolle is not None and element.rolle != rolle:
+            if rolle is not None and not element.hat_rolle(rolle):
                 continue
             if name is not None and element.name != name:
                 continue

@@ -69,7 +69,7 @@ class AmBildschirm(unittest.TestCase):
     def quadrat(self, quadrant):
         """The square of a quadrant: the squares with a list, in the window's
         order, hold the upper left, the lower left and the lower right one."""
-        quadrate = [q for q in self.fenster.alle("panel") if any(k.rolle == "combo box" for k in q.kinder())]
+        quadrate = [q for q in self.fenster.alle("panel") if any(k.hat_rolle("combo box") for k in q.kinder())]
         self.assertEqual(len(quadrate), 3, "squares with a list")
         return quadrate[("(0;1)", "(0;0)", "(1;0)").index(quadrant)]
 

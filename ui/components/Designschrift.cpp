@@ -3,7 +3,9 @@
 
 #include "components/Designschrift.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QWidget>
 
 #include <cmath>
@@ -33,6 +35,15 @@ void ErsatzschriftenEinrichten()
     // for the black weight and get the boldest the stand-in has.
     QFont::insertSubstitutions(u"Arial Black"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
     QFont::insertSubstitutions(u"Times New Roman"_s, {u"Liberation Serif"_s, u"DejaVu Serif"_s});
+    // The message boxes and menus are drawn in Qt's default face. With few
+    // fonts installed, fontconfig can answer it with a fixed-width one (with
+    // only the Liberation fonts, Liberation Mono); then they take the sans
+    // stand-ins instead.
+    QFont standard = QApplication::font();
+    if (QFontInfo(standard).fixedPitch()) {
+        standard.setFamilies({u"DejaVu Sans"_s, u"Liberation Sans"_s});
+        QApplication::setFont(standard);
+    }
 }
 
 int Pixel(double punkte)

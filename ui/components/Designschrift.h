@@ -10,8 +10,9 @@ class QWidget;
 // pixels per inch the layout was designed for, whatever the screen's DPI.
 namespace Designschrift {
 
-// Installs the stand-ins for the design faces; the program calls it at its
-// start, before any window.
+// Installs the stand-ins for the design faces, and a sans default face where
+// the system's is a fixed-width one; the program calls it at its start,
+// before any window.
 void ErsatzschriftenEinrichten();
 
 int Pixel(double punkte);
