@@ -241,6 +241,16 @@ void Ansage::Zeigen(const QString &text)
     QAccessible::updateAccessibility(&zeigen);
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+Ansagen::Ansagen(QWidget *eltern) : QObject(eltern), m_eltern(eltern) {}
+
+void Ansagen::Sprechen(const QString &text)
+{
+    // Qt's own announcement: a reader speaks it once, as it is.
+    QAccessibleAnnouncementEvent ansage(m_eltern, text);
+    QAccessible::updateAccessibility(&ansage);
+}
+#else
 Ansagen::Ansagen(QWidget *eltern) : QObject(eltern)
 {
     for (Ansage *&ansage : m_ansagen)
@@ -252,3 +262,4 @@ void Ansagen::Sprechen(const QString &text)
     m_ansagen[m_naechste]->Zeigen(text);
     m_naechste = (m_naechste + 1) % m_ansagen.size();
 }
+#endif
