@@ -197,8 +197,10 @@ class Vorleser(unittest.TestCase):
         ansagen = Ansagen(fenster)
         self.sitzung.tasten("p")
         self.assertEqual(ansagen.neue(1, "the options"), [STATUSTEXTE[2]])
-        # Read when the window gets the focus: the window's description.
-        self.assertEqual(fenster.knoten.description, STATUSTEXTE[2])
+        # Read when the window gets the focus: the window's description; where
+        # Qt announces (6.8), a reader presents a window by its title alone,
+        # and the window carries none.
+        self.assertIn(fenster.knoten.description, (STATUSTEXTE[2], ""))
 
         # What flat review walks: panes, the squares by quadrant, the status bar.
         self.assertEqual([e.name for e in fenster.alle("panel")],
@@ -242,7 +244,8 @@ class Vorleser(unittest.TestCase):
         self.assertEqual(ansagen.neue(3, "the own figure"), [STATUSTEXTE[6], beschreibung, STATUSTEXTE[0]])
         self.assertEqual(flaeche.knoten.description, beschreibung)
         # OK, the next step, holds the focus; the status bar reads it all again.
-        ok = fenster.eines("push button", "OK")
+        # By the role itself: its name changed between versions of the bus.
+        ok = next(e for e in fenster.alle(name="OK") if e.knoten.getRole() == sitzung.pyatspi.ROLE_PUSH_BUTTON)
         self.assertFokusBei(ok, "after the own figure")
         self.assertEqual(statusleiste.name, f"{STATUSTEXTE[0]} {beschreibung}")
         self.sitzung.tasten("Return")
@@ -419,13 +422,17 @@ class MitOrca(unittest.TestCase):
             self.assertEqual(sum(t.startswith(glatt(text)) for t in vorher), mal, f"how often Orca says {text!r}")
         # What Orca must say, in this order, whatever else it says between.
         erwartet = [
-            HAUPTTITEL, STATUSTEXTE[1], STATUSTEXTE[2], STATUSTEXTE[6], einleitung, STATUSTEXTE[5], NAMEN["(0;1)"],
+            HAUPTTITEL, STATUSTEXTE[1], STATUSTEXTE[2], STATUSTEXTE[6], einleitung, STATUSTEXTE[5],
             choices[0], NAMEN["(0;0)"], choices[1], NAMEN["(1;0)"], choices[2], STATUSTEXTE[4],
-            STATUSTEXTE[6], gewonnen, STATUSTEXTE[7], "OK", STATUSTEXTE[8], aufgedeckt, STATUSTEXTE[8],
+            STATUSTEXTE[6], gewonnen, STATUSTEXTE[7], STATUSTEXTE[8], aufgedeckt, STATUSTEXTE[8],
         ]
         rest = iter(gehoert)
         for text in erwartet:
             self.assertTrue(any(z.startswith(glatt(text)) for z in rest), f"Orca to say {text!r} after what came before")
+        # The focus on OK once the guess is drawn: Orca 48 tells it before
+        # what came earlier, Orca 43 after.
+        vermutet = max(i for i, t in enumerate(vorher) if t.startswith(glatt(STATUSTEXTE[4])))
+        self.assertTrue(any(t.startswith("OK") for t in vorher[vermutet:]), "Orca to say where the focus is")
         # Stale speech: nothing of the drawing's wait after its result.
         letzte_wartezeit = max(i for i, t in enumerate(vorher) if t.startswith(glatt(STATUSTEXTE[6])))
         self.assertLess(letzte_wartezeit, next(i for i, t in enumerate(vorher) if t.startswith(gewonnen)))

@@ -51,8 +51,7 @@ private:
     QString m_text;
 };
 
-// Speaks texts one after another, as announcements of the parent widget
-// where Qt has them (6.8); before, each through the next of a few
+// Speaks texts one after another, each through the next of a few
 // notifications in turn: a text spoken right after another one would
 // otherwise change the name before the reader has read the first.
 class Ansagen : public QObject
@@ -65,10 +64,6 @@ public:
     void Sprechen(const QString &text);
 
 private:
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QWidget *m_eltern;
-#else
     std::array<Ansage *, 8> m_ansagen{};
     std::size_t m_naechste = 0;
-#endif
 };

@@ -8,7 +8,6 @@
 #include "main_window/Zeichenflaeche.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QItemSelectionModel>
@@ -56,6 +55,9 @@ Vorleser::Vorleser(QMainWindow *fenster, const QList<QWidget *> &flaechen, QWidg
     m_ansagen = new Ansagen(statusleiste);
     flaeche->setAccessibleDescription(KeineFigur);
     abdeckung->installEventFilter(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    fenster->installEventFilter(this);
+#endif
     for (std::size_t i = 0; i < quadranten.size(); ++i) {
         QComboBox *liste = quadranten[i].liste;
         m_listennamen[i] = liste->accessibleName();
@@ -69,6 +71,7 @@ Vorleser::Vorleser(QMainWindow *fenster, const QList<QWidget *> &flaechen, QWidg
         connect(liste, &QComboBox::currentIndexChanged, this, [this, liste, i](int index) {
             if (index >= 0)
                 return;
+            m_neuerName[i].clear();
             liste->setAccessibleName(m_listennamen[i]);
             if (QItemSelectionModel *auswahl = liste->view()->selectionModel()) {
                 // Quietly: told of it, the closed popup's list would report
@@ -84,19 +87,18 @@ Vorleser::Vorleser(QMainWindow *fenster, const QList<QWidget *> &flaechen, QWidg
 
 void Vorleser::Status(const QString &text)
 {
-    if (text == m_fenster->accessibleDescription())
+    if (text == m_status)
         return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Qt sends the new description with its change, and a reader speaks that
-    // of the object it is at itself; Qt 6.4 sends no text with it.
-    const bool gesprochen = QApplication::focusWidget() == m_fenster;
-#else
-    const bool gesprochen = false;
-#endif
+    m_status = text;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Read with the window's title when the window gets the focus. Where Qt
+    // announces, the window carries none: Orca 48 presents a window by its
+    // title alone, and would speak each new description of the window that
+    // holds the focus besides the announcement.
     m_fenster->setAccessibleDescription(text);
+#endif
     StatusleisteBenennen();
-    if (!gesprochen)
-        Sprechen(text);
+    Sprechen(text);
 }
 
 void Vorleser::Gewaehlt(QComboBox *liste)
@@ -107,12 +109,29 @@ void Vorleser::Gewaehlt(QComboBox *liste)
         const int index = liste->currentIndex();
         const QString name =
             index < 0 ? m_listennamen[i] : m_listennamen[i] + u", "_s + Hoerwort(engine::Symmetriecode(index));
-        liste->setAccessibleName(name);
-        // Chosen in the open popup, the focus comes back to the list, and a
-        // reader reads its new name itself.
-        if (!std::exchange(m_ausDemPopup[i], false))
+        if (std::exchange(m_ausDemPopup[i], false)) {
+            // Chosen in the open popup, the focus comes back to the list, and
+            // a reader reads it by its new name.
+            liste->setAccessibleName(name);
+            m_neuerName[i].clear();
+        } else {
+            // Chosen on the closed list: spoken, and the name changes once the
+            // focus leaves, as a reader would speak the new name of the
+            // focused list besides.
+            m_neuerName[i] = name;
+            if (!liste->hasFocus())
+                NameUebernehmen(i);
             Sprechen(name);
+        }
     }
+}
+
+void Vorleser::NameUebernehmen(std::size_t i)
+{
+    if (m_neuerName[i].isEmpty())
+        return;
+    m_quadranten[i].liste->setAccessibleName(m_neuerName[i]);
+    m_neuerName[i].clear();
 }
 
 QString Vorleser::Vorschrifttext(const engine::Vorschrift &vorschrift) const
@@ -160,7 +179,7 @@ void Vorleser::StatusleisteBenennen()
     // A reader's command to read the status bar brings the status text back,
     // and what the drawing area shows, which takes no focus.
     const QString figur = m_flaeche->accessibleDescription();
-    const QString status = m_fenster->accessibleDescription();
+    const QString &status = m_status;
     m_statusleiste->setAccessibleName(figur == KeineFigur ? status : status + u' ' + figur);
 }
 
@@ -177,7 +196,16 @@ bool Vorleser::eventFilter(QObject *objekt, QEvent *ereignis)
         // Keys on the closed list choose there.
         else if (objekt == m_quadranten[i].liste && ereignis->type() == QEvent::KeyPress)
             m_ausDemPopup[i] = false;
+        else if (objekt == m_quadranten[i].liste && ereignis->type() == QEvent::FocusOut)
+            NameUebernehmen(i);
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A reader that presents the window by its title alone, as Orca 48 does,
+    // hears the first status text once the window is first activated: shown
+    // before, nobody listened.
+    if (objekt == m_fenster && ereignis->type() == QEvent::WindowActivate && !std::exchange(m_aktiviert, true))
+        Sprechen(m_status);
+#endif
     // Covered, the area shows no figure, whatever its image still holds.
     if (objekt == m_abdeckung && ereignis->type() == QEvent::Show) {
         m_flaeche->setAccessibleDescription(KeineFigur);
