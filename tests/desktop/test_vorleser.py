@@ -384,7 +384,9 @@ class MitOrca(unittest.TestCase):
             warten(lambda: status.text == statusbox(n), f"status text {n}", 30)
 
         schritt(["p"], 2)
-        schritt(["alt+l"], 5)
+        # To the mode button and Return: under Qt 6.8 with Orca 48, Alt+L
+        # leaves the menu bar active once the drawing it starts is done.
+        schritt(["Tab", "Tab", "Return"], 5)
         # The guess from what Orca said of the computer's figure alone.
         einleitung = glatt("Schwarz gezeichnet, die Figur des Computers.")
         figur = bis_gesagt(lambda z: next((t for t in z if t.startswith(einleitung)), None), "the computer's figure")
