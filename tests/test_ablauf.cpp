@@ -63,6 +63,8 @@ private slots:
     void anAcceleratorClicksAtOnceAndNeverLater();
     void aModeBeginsWithTheFocusOnTheFirstList_data();
     void aModeBeginsWithTheFocusOnTheFirstList();
+    void aDrawnFigureLeavesTheFocusOnOk_data();
+    void aDrawnFigureLeavesTheFocusOnOk();
     void theFocusComesBackToWhereItWasAfterAWindowCloses_data();
     void theFocusComesBackToWhereItWasAfterAWindowCloses();
 
@@ -487,6 +489,22 @@ void TestAblauf::aModeBeginsWithTheFocusOnTheFirstList()
     QCOMPARE(f.Label1->text(), u"R90"_s);
 }
 
+void TestAblauf::aDrawnFigureLeavesTheFocusOnOk_data()
+{
+    QTest::addColumn<Stand>("lage");
+    QTest::newRow("own fractal drawn") << Stand::EigeneGezeichnet;
+    QTest::newRow("guess drawn") << Stand::RateGezeichnet;
+}
+
+// OK is the next step, and Enter or a screen reader's own key press it.
+void TestAblauf::aDrawnFigureLeavesTheFocusOnOk()
+{
+    QFETCH(Stand, lage);
+    Testfenster &f = *m_fenster;
+    gehe(lage);
+    QCOMPARE(QApplication::focusWidget(), f.BitBtn1);
+}
+
 void TestAblauf::theFocusComesBackToWhereItWasAfterAWindowCloses_data()
 {
     QTest::addColumn<Stand>("lage");
@@ -497,8 +515,8 @@ void TestAblauf::theFocusComesBackToWhereItWasAfterAWindowCloses_data()
                                                                 << QString::fromLatin1(fenster);
         QTest::addRow("guess drawn, BitBtn1, %s", fenster) << Stand::RateGezeichnet << u"BitBtn1"_s
                                                            << QString::fromLatin1(fenster);
-        QTest::addRow("own fractal drawn, no control, %s", fenster) << Stand::EigeneGezeichnet << QString()
-                                                                    << QString::fromLatin1(fenster);
+        QTest::addRow("own fractal drawn, BitBtn1, %s", fenster) << Stand::EigeneGezeichnet << u"BitBtn1"_s
+                                                                 << QString::fromLatin1(fenster);
     }
     // The help comes from the context menu of a list that can be used.
     for (const char *fenster : {"exit question, No", "about box", "help message", "overview"})

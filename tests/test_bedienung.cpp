@@ -6,6 +6,7 @@
 // list's rows and Qt's own texts in German.
 #include "Hilfsmittel.h"
 
+#include "components/Auswahlliste.h"
 #include "components/Designfarben.h"
 
 #include <QAbstractItemView>
@@ -64,6 +65,7 @@ private slots:
     void doubleClickOnOkIsOneClick();
     void openListRowsHaveTheDesignsHeight();
     void qtsOwnTextsAreGerman();
+    void aChoiceReportedTwiceActsOnce();
 
 private:
     void eigeneRegelEintragen();
@@ -220,6 +222,27 @@ void TestBedienung::qtsOwnTextsAreGerman()
     QMessageBox box(QMessageBox::NoIcon, u"Ende ?"_s, {}, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box.button(QMessageBox::Yes)->text(), u"&Ja"_s);
     QCOMPARE(box.button(QMessageBox::No)->text(), u"&Nein"_s);
+}
+
+// Qt 6.4 reports one Return in the open popup twice while a screen reader
+// listens: the choice is acted on once; a choice of the item shown changes
+// nothing.
+void TestBedienung::aChoiceReportedTwiceActsOnce()
+{
+    QComboBox liste;
+    liste.addItems({u"I"_s, u"R90"_s, u"R180"_s});
+    liste.setCurrentIndex(-1);
+    int gewaehlt = 0;
+    BeiWahl(&liste, &liste, [&gewaehlt] { ++gewaehlt; });
+    liste.setCurrentIndex(1);
+    emit liste.activated(1);
+    emit liste.activated(1);
+    QCOMPARE(gewaehlt, 1);
+    emit liste.activated(1);
+    QCOMPARE(gewaehlt, 1);
+    liste.setCurrentIndex(2);
+    emit liste.activated(2);
+    QCOMPARE(gewaehlt, 2);
 }
 
 QTEST_MAIN(TestBedienung)

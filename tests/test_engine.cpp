@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The formation rule, its digit maps and the renderer, without any window.
+#include "Beschreibung.h"
 #include "Vorschrift.h"
 #include "Zeichnen.h"
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <regex>
 #include <set>
 #include <thread>
 #include <vector>
@@ -138,6 +140,11 @@ private slots:
     void codesAboveSevenActAsIdentity();
     void pixelsArriveBottomRowFirstAfterStatusAndCover();
     void aSecondDrawingLeavesOnlyTheFirstFiguresOwnPixels();
+
+    void descriptionsNameTheFiguresOneToOne();
+    void descriptionTellsWhatIsEmpty_data();
+    void descriptionTellsWhatIsEmpty();
+    void blackLeftIsToldQuarterByQuarter();
 
 private:
     // The figure of every rule at n = 9 and n = 8, drawn once for all tests.
@@ -387,6 +394,147 @@ void TestEngine::aSecondDrawingLeavesOnlyTheFirstFiguresOwnPixels()
     Zeichnen({4, 2, 6, 0}, 9, Gelb, masken(), gleich);
     QCOMPARE(gleich.anzahl(Schwarz), 0L);
     QCOMPARE(gleich.anzahl(Gelb), 19683L);
+}
+
+namespace {
+
+// The block of 2^n / 2^tiefe pixels a side that the position words of a
+// description lead to, one quarter after the other: (x, y) from the bottom.
+struct Block
+{
+    int x = 0, y = 0, seite = 0;
+};
+
+int Viertelnummer(const std::string &lage)
+{
+    for (std::size_t viertel = 0; viertel < 4; ++viertel)
+        if (Lagewort(viertel) == lage)
+            return int(viertel);
+    return -1;
+}
+
+Block Teil(Block block, int viertel)
+{
+    block.seite /= 2;
+    block.x += viertel / 2 * block.seite;
+    block.y += viertel % 2 * block.seite;
+    return block;
+}
+
+bool leer(const Flaeche &flaeche, Block block)
+{
+    for (int y = block.y; y < block.y + block.seite; ++y)
+        for (int x = block.x; x < block.x + block.seite; ++x)
+            if (gesetzt(flaeche, x, y))
+                return false;
+    return true;
+}
+
+// Read as a listener would: each block the description says stays empty.
+std::vector<Block> leereBloecke(const std::string &text, int seite)
+{
+    static const std::regex ganz("^Das Viertel (\\w+ \\w+) bleibt leer\\.");
+    static const std::regex viertelsatz(" Im Viertel (\\w+ \\w+) bleibt die Ecke (\\w+ \\w+) leer([^.]*)\\.");
+    static const std::regex eckenteil("in (?:seiner Ecke|der) (\\w+ \\w+) deren Ecke (\\w+ \\w+)");
+    std::vector<Block> bloecke;
+    const Block alles{0, 0, seite};
+    std::smatch treffer;
+    if (!std::regex_search(text, treffer, ganz))
+        return bloecke;
+    bloecke.push_back(Teil(alles, Viertelnummer(treffer[1])));
+    for (auto satz = std::sregex_iterator(text.begin(), text.end(), viertelsatz); satz != std::sregex_iterator();
+         ++satz) {
+        const Block viertel = Teil(alles, Viertelnummer((*satz)[1]));
+        bloecke.push_back(Teil(viertel, Viertelnummer((*satz)[2])));
+        const std::string rest = (*satz)[3];
+        for (auto teil = std::sregex_iterator(rest.begin(), rest.end(), eckenteil); teil != std::sregex_iterator();
+             ++teil)
+            bloecke.push_back(Teil(Teil(viertel, Viertelnummer((*teil)[1])), Viertelnummer((*teil)[2])));
+    }
+    return bloecke;
+}
+
+} // namespace
+
+// Rules that draw the same figure are told alike, different figures
+// differently, and every block the words call empty is empty in the drawing.
+void TestEngine::descriptionsNameTheFiguresOneToOne()
+{
+    std::map<Figur, std::string> textDerFigur;
+    std::map<std::string, Figur> figurDesTexts;
+    for (int nummer = 0; nummer < 512; ++nummer) {
+        const std::string text = Figurbeschreibung(regel(nummer));
+        const Figur &figur = m_figuren[9][std::size_t(nummer)];
+        const auto [bei, neu] = textDerFigur.emplace(figur, text);
+        QVERIFY2(neu || bei->second == text, Schreibweise(regel(nummer)).c_str());
+        figurDesTexts.emplace(text, figur);
+        QVERIFY2(figurDesTexts.at(text) == figur, text.c_str());
+
+        Flaeche flaeche(512);
+        flaeche.figur = figur;
+        const std::vector<Block> bloecke = leereBloecke(text, 512);
+        // The area's quarter, a corner of each other quarter, and a smaller
+        // corner of each of their other corners.
+        QVERIFY2(bloecke.size() == 1 + 3 + 9, text.c_str());
+        for (const Block &block : bloecke)
+            QVERIFY2(block.seite > 0 && leer(flaeche, block), text.c_str());
+
+        // Plain words: no code of the rule, no digit, no bracket.
+        static const std::regex wort("[A-Za-zäöüß]+|[ ,.]");
+        QVERIFY2(std::regex_replace(text, wort, "").empty(), text.c_str());
+        for (std::string_view code : Symmetrietexte)
+            QVERIFY2(text.find(" " + std::string(code) + " ") == std::string::npos, text.c_str());
+    }
+    QCOMPARE(textDerFigur.size(), std::size_t(456));
+    QCOMPARE(figurDesTexts.size(), std::size_t(456));
+}
+
+void TestEngine::descriptionTellsWhatIsEmpty_data()
+{
+    QTest::addColumn<Vorschrift>("vorschrift");
+    QTest::addColumn<std::string>("text");
+    const std::string dreieck = "Das Viertel rechts oben bleibt leer."
+                                " Im Viertel links oben bleibt die Ecke rechts oben leer, in seiner Ecke links oben"
+                                " deren Ecke rechts oben, in der links unten deren Ecke rechts oben und in der rechts"
+                                " unten deren Ecke rechts oben."
+                                " Im Viertel links unten bleibt die Ecke rechts oben leer, in seiner Ecke links oben"
+                                " deren Ecke rechts oben, in der links unten deren Ecke rechts oben und in der rechts"
+                                " unten deren Ecke rechts oben."
+                                " Im Viertel rechts unten bleibt die Ecke rechts oben leer, in seiner Ecke links oben"
+                                " deren Ecke rechts oben, in der links unten deren Ecke rechts oben und in der rechts"
+                                " unten deren Ecke rechts oben.";
+    QTest::newRow("I/I/I") << Vorschrift{0, 0, 0, 0} << dreieck;
+    QTest::newRow("D+/D+/D+, the same figure") << Vorschrift{6, 6, 6, 0} << dreieck;
+    // R90 in the upper left quarter: the figure turned a quarter to the left
+    // has its empty corner upper left, and in its lower left corner lies the
+    // figure's own upper left quarter turned once more, empty lower left.
+    QTest::newRow("I/R90/I")
+        << Vorschrift{0, 1, 0, 0}
+        << std::string("Das Viertel rechts oben bleibt leer."
+                       " Im Viertel links oben bleibt die Ecke links oben leer, in seiner Ecke rechts oben"
+                       " deren Ecke links oben, in der links unten deren Ecke links unten und in der rechts"
+                       " unten deren Ecke links oben."
+                       " Im Viertel links unten bleibt die Ecke rechts oben leer, in seiner Ecke links oben"
+                       " deren Ecke links oben, in der links unten deren Ecke rechts oben und in der rechts"
+                       " unten deren Ecke rechts oben."
+                       " Im Viertel rechts unten bleibt die Ecke rechts oben leer, in seiner Ecke links oben"
+                       " deren Ecke links oben, in der links unten deren Ecke rechts oben und in der rechts"
+                       " unten deren Ecke rechts oben.");
+}
+
+void TestEngine::descriptionTellsWhatIsEmpty()
+{
+    QFETCH(Vorschrift, vorschrift);
+    QFETCH(std::string, text);
+    QCOMPARE(Figurbeschreibung(vorschrift), text);
+}
+
+void TestEngine::blackLeftIsToldQuarterByQuarter()
+{
+    QCOMPARE(SchwarzBleibt({0, 0, 0, 0}), std::string("Kein Pixel bleibt schwarz."));
+    QCOMPARE(SchwarzBleibt({1, 0, 2816, 0}),
+             std::string("Schwarz bleibt im Viertel links oben kein Pixel, im Viertel links unten 1 Pixel"
+                         " und im Viertel rechts unten 2816 Pixel."));
 }
 
 QTEST_APPLESS_MAIN(TestEngine)

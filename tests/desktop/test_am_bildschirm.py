@@ -186,7 +186,9 @@ class AmBildschirm(unittest.TestCase):
                 self.status_abwarten(3)
                 self.assertFalse(self.knopf("OK").aktiv, "OK before a rule is entered")
                 self.assertEqual([self.beschriftung(q).name for q in QUADRANTEN], list(QUADRANTEN))
-                self.assertEqual([self.liste(q).name for q in QUADRANTEN], [f"Quadrant {q}" for q in QUADRANTEN])
+                # Named for the ear: a reader spells brackets and semicolons out.
+                self.assertEqual([self.liste(q).name for q in QUADRANTEN],
+                                 ["Quadrant null null", "Quadrant null eins", "Quadrant eins null"])
                 self.vorschrift_eingeben(vorschrift)
                 if nummer == 0:
                     self.klicken_wenn_bereit(self.knopf("OK"))

@@ -10,6 +10,7 @@ what it would say to its debug log.
 """
 
 import argparse
+import itertools
 import os
 import re
 import shutil
@@ -22,47 +23,131 @@ import unittest
 import sitzung
 from sitzung import HAUPTTITEL, STATUSTEXTE, statusbox, warten
 
-# The quadrants as the window shows them, the upper left one first, and the
-# order the figure tool takes them in.
+# The quadrants as the window shows them, the upper left one first, with the
+# names they are read by, and the order the figure tool takes them in.
 FENSTERREIHE = ("(0;1)", "(0;0)", "(1;0)")
+NAMEN = {"(0;1)": "Quadrant null eins", "(0;0)": "Quadrant null null", "(1;0)": "Quadrant eins null"}
 WERKZEUGREIHE = ("(0;0)", "(0;1)", "(1;0)")
+ITEMS = ("I", "R90", "R180", "R270", "H", "V", "D+", "D-")
+# An item as it is said.
+HOERWORT = {"D+": "D plus", "D-": "D minus"}
+# Quarters by the words for where they lie: (column digit, row digit).
+LAGE = {"links unten": (0, 0), "links oben": (0, 1), "rechts unten": (1, 0), "rechts oben": (1, 1)}
+# Where the empty quarter of the figure lands under each symmetry, as the
+# overview of the transformations shows: two symmetries each.
+LEERE_ECKE = {(1, 1): ("I", "D+"), (0, 1): ("R90", "V"), (0, 0): ("R180", "D-"), (1, 0): ("R270", "H")}
 
 EINSTELLUNGEN = argparse.Namespace()
 
 
+def gesagt_als(item):
+    return HOERWORT.get(item, item)
+
+
 def vorschrift(regel):
     """A rule given by quadrant, as the program reads it out."""
-    return ", ".join(f"Quadrant {q}: {regel[q]}" for q in FENSTERREIHE)
+    teile = [f"{NAMEN[q]} {gesagt_als(regel[q])}" for q in FENSTERREIHE]
+    return ", ".join(teile[:-1]) + " und " + teile[-1]
 
 
 def gezeigte_vorschrift(fenster):
     """The rule the squares' labels show, by quadrant."""
-    return {q: fenster.eines("panel", f"Quadrant {q}").eines("label").name for q in FENSTERREIHE}
+    return {q: fenster.eines("panel", NAMEN[q]).eines("label").name for q in FENSTERREIHE}
+
+
+def leere_bloecke(beschreibung):
+    """What a listener draws from the words: the blocks of an 8 x 8 sketch of
+    the figure that stay empty, as (x, y, side) with y from the bottom."""
+    def teil(block, lage):
+        x, y, seite = block
+        a, b = LAGE[lage]
+        return x + a * seite // 2, y + b * seite // 2, seite // 2
+
+    lage = r"(links oben|links unten|rechts oben|rechts unten)"
+    ganz = re.match(rf"Das Viertel {lage} bleibt leer\.", beschreibung)
+    bloecke = {(0, 0, 8): [teil((0, 0, 8), ganz[1])]} if ganz else {}
+    for satz in re.finditer(rf" Im Viertel {lage} bleibt die Ecke {lage} leer([^.]*)\.", beschreibung):
+        viertel = teil((0, 0, 8), satz[1])
+        ecken = [teil(viertel, satz[2])]
+        for ecke in re.finditer(rf"in (?:seiner Ecke|der) {lage} deren Ecke {lage}", satz[3]):
+            ecken.append(teil(teil(viertel, ecke[1]), ecke[2]))
+        bloecke[viertel] = ecken
+    return bloecke
+
+
+def skizze(beschreibung):
+    """The 8 x 8 sketch itself: the pixels left, (column, row from the top)."""
+    leer = set()
+    for bloecke in leere_bloecke(beschreibung).values():
+        for x, y, seite in bloecke:
+            leer |= {(x + i, 7 - (y + j)) for i in range(seite) for j in range(seite)}
+    return {(x, y) for x in range(8) for y in range(8)} - leer
+
+
+def vermutung_aus(beschreibung):
+    """A guess as a person makes it from the words: each quarter's empty corner
+    leaves two symmetries; the smaller corners, sketched, decide between them."""
+    bloecke = leere_bloecke(beschreibung)
+    kandidaten = []
+    for q in WERKZEUGREIHE:
+        a, b = (int(q[1]), int(q[3]))
+        x, y, seite = bloecke[(a * 4, b * 4, 4)][0]
+        kandidaten.append(LEERE_ECKE[((x - a * 4) // 2, (y - b * 4) // 2)])
+    gesucht = skizze(beschreibung)
+    for wahl in itertools.product(*kandidaten):
+        if sitzung.figur(EINSTELLUNGEN.figur, 3, *wahl)[1] == gesucht:
+            return dict(zip(WERKZEUGREIHE, wahl))
+    raise AssertionError(f"no rule fits the words {beschreibung!r}")
 
 
 class Ansagen:
-    """The notifications the program shows, as a screen reader gets them:
-    each event read at once, before the next can change the tree."""
+    """What a screen reader is told to speak, as it gets it: each event read
+    at once, before the next can change the tree. The notifications shown, Qt's
+    own announcements where it has them, and a new description of the object
+    that holds the focus, which a reader speaks too when the event brings it."""
 
-    def __init__(self):
+    def __init__(self, fenster):
         self.gehoert = []
         self._gelesen = 0
-        sitzung.pyatspi.Registry.registerEventListener(self._ereignis, "object:state-changed:showing")
+        self._fokus = next((e.knoten for e in [fenster, *fenster.alle()] if "focused" in e.zustaende()), None)
+        registry = sitzung.pyatspi.Registry
+        registry.registerEventListener(self._gezeigt, "object:state-changed:showing")
+        registry.registerEventListener(self._fokussiert, "object:state-changed:focused")
+        registry.registerEventListener(self._beschrieben, "object:property-change:accessible-description")
+        registry.registerEventListener(self._angesagt, "object:announcement")
         from gi.repository import GLib
         self._kontext = GLib.MainContext.default()
 
-    def _ereignis(self, ereignis):
-        if ereignis.detail1 and ereignis.source.getRoleName() == "notification":
+    def _gezeigt(self, ereignis):
+        if ereignis.detail1 and ereignis.source.getRole() == sitzung.pyatspi.ROLE_NOTIFICATION:
             self.gehoert.append(ereignis.source.name)
+
+    def _fokussiert(self, ereignis):
+        if ereignis.detail1:
+            self._fokus = ereignis.source
+        elif ereignis.source == self._fokus:
+            self._fokus = None
+
+    def _beschrieben(self, ereignis):
+        # Qt 6.4 sends no text with the change, and a reader has none to speak.
+        if self._fokus is not None and ereignis.source == self._fokus and isinstance(ereignis.any_data, str) \
+                and ereignis.any_data:
+            self.gehoert.append(ereignis.any_data)
+
+    def _angesagt(self, ereignis):
+        if isinstance(ereignis.any_data, str) and ereignis.any_data:
+            self.gehoert.append(ereignis.any_data)
 
     def pumpen(self):
         while self._kontext.pending():
             self._kontext.iteration(False)
 
-    def neue(self, anzahl, was, zeit=30.0):
-        """The next announcements, once there are that many."""
+    def neue(self, anzahl, was, zeit=30.0, bis=None):
+        """The next announcements, once there are that many, or up to one."""
         def da():
             self.pumpen()
+            if bis is not None:
+                return bis in self.gehoert[self._gelesen:]
             return len(self.gehoert) >= self._gelesen + anzahl
         warten(da, f"{anzahl} announcements of {was} (heard {self.gehoert[self._gelesen:]})", zeit)
         # A moment more, to hear any that should not come.
@@ -73,6 +158,17 @@ class Ansagen:
         neu = self.gehoert[self._gelesen:]
         self._gelesen = len(self.gehoert)
         return neu
+
+
+def waehlen(vermutung):
+    """The keys that choose a rule, list by list in the tab order, from lists
+    with nothing chosen: each Down the next item."""
+    tasten = []
+    for nummer, q in enumerate(FENSTERREIHE):
+        if nummer:
+            tasten.append("Tab")
+        tasten += ["Down"] * (ITEMS.index(vermutung[q]) + 1)
+    return tasten
 
 
 class Vorleser(unittest.TestCase):
@@ -87,36 +183,54 @@ class Vorleser(unittest.TestCase):
         warten(lambda: "active" in fenster.zustaende(), "the main window to be active")
         return fenster
 
-    def assertFokusBeimFenster(self, fenster, was):
-        warten(lambda: "focused" in fenster.zustaende(), f"the window to hold the focus {was}")
+    def assertFokusBei(self, element, was):
+        warten(lambda: "focused" in element.zustaende(), f"{element} to hold the focus {was}")
+
+    def assertNichtsGewaehlt(self, listen):
+        """The lists read as the screen shows them: nothing chosen."""
+        self.assertEqual([liste.name for liste in listen], [NAMEN[q] for q in FENSTERREIHE])
+        for liste in listen:
+            self.assertEqual([k for k in liste.alle() if {"selected", "focused"} & k.zustaende()], [])
 
     def test_beide_modi_mit_der_tastatur(self):
         fenster = self.starten()
-        ansagen = Ansagen()
+        ansagen = Ansagen(fenster)
         self.sitzung.tasten("p")
         self.assertEqual(ansagen.neue(1, "the options"), [STATUSTEXTE[2]])
-        # Read when the window gets the focus: the window's description.
-        self.assertEqual(fenster.knoten.description, STATUSTEXTE[2])
+        # Read when the window gets the focus: the window's description; where
+        # Qt announces (6.8), a reader presents a window by its title alone,
+        # and the window carries none.
+        self.assertIn(fenster.knoten.description, (STATUSTEXTE[2], ""))
 
         # What flat review walks: panes, the squares by quadrant, the status bar.
         self.assertEqual([e.name for e in fenster.alle("panel")],
-                         ["Bedienfeld", "Quadrant (0;1)", "Quadrant (1;1), bleibt leer", "Quadrant (0;0)",
-                          "Quadrant (1;0)"])
-        statusleiste = fenster.eines("status bar", STATUSTEXTE[2])
+                         ["Bedienfeld", NAMEN["(0;1)"], "Quadrant eins eins, bleibt leer", NAMEN["(0;0)"],
+                          NAMEN["(1;0)"]])
+        statusleiste = fenster.eines("status bar")
+        self.assertEqual(statusleiste.name, STATUSTEXTE[2])
         self.assertEqual(statusleiste.eines("text", "Status").text, statusbox(2))
         flaeche = fenster.eines("image", "Zeichenfläche")
         self.assertEqual(flaeche.knoten.description, "Keine Figur.")
 
         self.sitzung.tasten("alt+s")
         self.assertEqual(ansagen.neue(1, "the own mode"), [STATUSTEXTE[3]])
-        listen = [fenster.eines("combo box", f"Quadrant {q}") for q in FENSTERREIHE]
-        warten(lambda: "focused" in listen[0].zustaende(), "the first list to have the focus")
-        # Each list chosen with the arrow keys, the last one twice.
-        self.sitzung.tasten("Down", "Tab", "Down", "Down", "Tab", "Down")
-        self.assertEqual(ansagen.neue(5, "the choices"),
-                         ["Quadrant (0;1): I", "Quadrant (0;0): I", "Quadrant (0;0): R90", "Quadrant (1;0): I",
-                          STATUSTEXTE[4]])
-        self.assertEqual([liste.name for liste in listen], [f"Quadrant {q}" for q in FENSTERREIHE])
+        listen = [fenster.eines("combo box", NAMEN[q]) for q in FENSTERREIHE]
+        self.assertFokusBei(listen[0], "in the own mode")
+        # Each list chosen with the arrow keys, the middle one twice, the last
+        # one in its open popup.
+        self.sitzung.tasten("Down", "Tab", "Down", "Down", "Tab", "alt+Down")
+        warten(lambda: "expanded" in listen[2].zustaende(), "the last list's popup")
+        # The popup opens on its first item. Chosen there, the list gets the
+        # focus back and is read by its new name, not announced.
+        self.sitzung.tasten("Return")
+        self.assertEqual(ansagen.neue(4, "the choices"),
+                         ["Quadrant null eins, I", "Quadrant null null, I", "Quadrant null null, R90", STATUSTEXTE[4]])
+        self.assertFokusBei(listen[2], "after its popup")
+        # Each list read back by its name, wherever the focus comes from.
+        self.sitzung.tasten("shift+Tab")
+        self.assertFokusBei(listen[1], "after Shift+Tab")
+        self.assertEqual([liste.name for liste in listen],
+                         ["Quadrant null eins, I", "Quadrant null null, R90", "Quadrant eins null, I"])
 
         # Shift+F10 opens the list's context menu, as the Menu key does.
         hilfe = self.programm.hilfe_aus_dem_kontextmenue(lambda: self.sitzung.tasten("shift+F10"))
@@ -125,48 +239,84 @@ class Vorleser(unittest.TestCase):
         ansagen.pumpen()
 
         eigene = {"(0;1)": "I", "(0;0)": "R90", "(1;0)": "I"}
-        beschreibung = f"Schwarz gezeichnet: die Figur der Bildungsvorschrift {vorschrift(eigene)}."
+        beschreibung = f"Schwarz gezeichnet, die Figur der Bildungsvorschrift {vorschrift(eigene)}."
         self.sitzung.tasten("Return")
         self.assertEqual(ansagen.neue(3, "the own figure"), [STATUSTEXTE[6], beschreibung, STATUSTEXTE[0]])
         self.assertEqual(flaeche.knoten.description, beschreibung)
-        # The drawing disabled the focused list; the window holds the focus.
-        self.assertFokusBeimFenster(fenster, "after the own figure")
+        # OK, the next step, holds the focus; the status bar reads it all again.
+        # By the role itself: its name changed between versions of the bus.
+        ok = next(e for e in fenster.alle(name="OK") if e.knoten.getRole() == sitzung.pyatspi.ROLE_PUSH_BUTTON)
+        self.assertFokusBei(ok, "after the own figure")
+        self.assertEqual(statusleiste.name, f"{STATUSTEXTE[0]} {beschreibung}")
         self.sitzung.tasten("Return")
         self.assertEqual(ansagen.neue(1, "the start again"), [STATUSTEXTE[2]])
         self.assertEqual(flaeche.knoten.description, "Keine Figur.")
+        self.assertEqual(statusleiste.name, STATUSTEXTE[2])
 
-        self.sitzung.tasten("alt+l")
-        gehoert = ansagen.neue(3, "the computer's figure")
-        self.assertEqual((gehoert[0], gehoert[2]), (STATUSTEXTE[6], STATUSTEXTE[5]))
-        figur_des_computers = gehoert[1]
-        self.sitzung.tasten("Down", "Tab", "Down", "Tab", "Down")
-        self.assertEqual(ansagen.neue(4, "the guess")[-1], STATUSTEXTE[4])
-        self.sitzung.tasten("Return")
-        gehoert = ansagen.neue(3, "the guess drawn")
-        self.assertEqual((gehoert[0], gehoert[2]), (STATUSTEXTE[6], STATUSTEXTE[7]))
-        vermutung_gezeichnet = gehoert[1]
-        self.assertFokusBeimFenster(fenster, "after the guess")
-        self.sitzung.tasten("Return")
-        gehoert = ansagen.neue(2, "the reveal")
-        warten(lambda: fenster.eines("text", "Status").text == statusbox(8), "the reveal's status text")
-        computer = gezeigte_vorschrift(fenster)
-        aufgedeckt = f"Bildungsvorschrift des Computers: {vorschrift(computer)}."
-        self.assertEqual(gehoert, [STATUSTEXTE[8], aufgedeckt])
-        self.assertEqual(flaeche.knoten.description, f"{vermutung_gezeichnet} {aufgedeckt}")
+        # A game won by what is heard alone, and one lost.
+        for runde in ("won", "lost"):
+            with self.subTest(runde=runde):
+                self.sitzung.tasten("alt+l")
+                gehoert = ansagen.neue(3, "the computer's figure")
+                self.assertEqual((gehoert[0], gehoert[2]), (STATUSTEXTE[6], STATUSTEXTE[5]))
+                einleitung = "Schwarz gezeichnet, die Figur des Computers. "
+                self.assertTrue(gehoert[1].startswith(einleitung), gehoert[1])
+                figur_des_computers = gehoert[1][len(einleitung):]
+                self.assertNichtsGewaehlt(listen)
+                self.assertFokusBei(listen[0], "after the computer's figure")
 
-        # The numbers read out are the figures' pixels.
-        _, schwarz = sitzung.figur(EINSTELLUNGEN.figur, 9, *(computer[q] for q in WERKZEUGREIHE))
-        _, gelb = sitzung.figur(EINSTELLUNGEN.figur, 9, "I", "I", "I")
-        self.assertEqual(figur_des_computers, f"Schwarz gezeichnet: die Figur des Computers, {len(schwarz)} Pixel. "
-                                              "Ihre Bildungsvorschrift ist verborgen.")
-        uebrig = len(schwarz - gelb)
-        self.assertEqual(vermutung_gezeichnet,
-                         "Ihre Vermutung gelb darüber gezeichnet: "
-                         + (f"{uebrig} Pixel der Figur des Computers bleiben schwarz." if uebrig != 1
-                            else "1 Pixel der Figur des Computers bleibt schwarz.")
-                         + " Vermutete Bildungsvorschrift Quadrant (0;1): I, Quadrant (0;0): I, Quadrant (1;0): I.")
-        self.sitzung.tasten("Return")
-        self.assertEqual(ansagen.neue(1, "the end of the round"), [STATUSTEXTE[2]])
+                vermutung = vermutung_aus(figur_des_computers) if runde == "won" else dict.fromkeys(FENSTERREIHE,
+                                                                                                       "I")
+                # Heard as typed: a reader reads each choice before the next key.
+                for taste in waehlen(vermutung):
+                    vorher = len(ansagen.gehoert)
+                    self.sitzung.tasten(taste)
+                    if taste == "Down":
+                        warten(lambda: ansagen.pumpen() or len(ansagen.gehoert) > vorher, f"the choice of {taste}")
+                letzte_wahl = f"{NAMEN['(1;0)']}, {gesagt_als(vermutung['(1;0)'])}"
+                gehoert = ansagen.neue(None, "the guess", bis=letzte_wahl)
+                self.assertEqual(gehoert.count(STATUSTEXTE[4]), 1, gehoert)
+                self.sitzung.tasten("Return")
+                gehoert = ansagen.neue(3, "the guess drawn")
+                self.assertEqual((gehoert[0], gehoert[2]), (STATUSTEXTE[6], STATUSTEXTE[7]))
+                vermutung_gezeichnet = gehoert[1]
+                self.assertFokusBei(ok, "after the guess")
+                self.sitzung.tasten("Return")
+                gehoert = ansagen.neue(2, "the reveal")
+                warten(lambda: fenster.eines("text", "Status").text == statusbox(8), "the reveal's status text")
+                computer = gezeigte_vorschrift(fenster)
+                aufgedeckt = f"Die Bildungsvorschrift des Computers ist {vorschrift(computer)}."
+                self.assertEqual(gehoert, [STATUSTEXTE[8], aufgedeckt])
+                self.assertEqual(flaeche.knoten.description, f"{vermutung_gezeichnet} {aufgedeckt}")
+                self.assertEqual(statusleiste.name, f"{STATUSTEXTE[8]} {vermutung_gezeichnet} {aufgedeckt}")
+
+                # What was said is what was drawn: the words sketch the
+                # computer's figure, and the black left is counted by quarter.
+                _, schwarz = sitzung.figur(EINSTELLUNGEN.figur, 9, *(computer[q] for q in WERKZEUGREIHE))
+                _, gelb = sitzung.figur(EINSTELLUNGEN.figur, 9, *(vermutung[q] for q in WERKZEUGREIHE))
+                self.assertEqual(skizze(figur_des_computers),
+                                 sitzung.figur(EINSTELLUNGEN.figur, 3, *(computer[q] for q in WERKZEUGREIHE))[1])
+                uebrig = schwarz - gelb
+                if runde == "won":
+                    self.assertEqual(uebrig, set())
+                if uebrig:
+                    je_viertel = {lage: sum(1 for x, y in uebrig if (x >= 256, y < 256) == ab)
+                                  for lage, ab in LAGE.items()}
+                    schwarz_bleibt = "Schwarz bleibt " + ", ".join(
+                        f"im Viertel {lage} {je_viertel[lage] or 'kein'} Pixel"
+                        for lage in ("links oben", "links unten")) + f" und im Viertel rechts unten " \
+                        f"{je_viertel['rechts unten'] or 'kein'} Pixel."
+                else:
+                    schwarz_bleibt = "Kein Pixel bleibt schwarz."
+                vorweg = f"Ihre Vermutung gelb darüber gezeichnet. {schwarz_bleibt} Die Figur Ihrer Vermutung. "
+                self.assertTrue(vermutung_gezeichnet.startswith(vorweg), vermutung_gezeichnet)
+                figur_der_vermutung = vermutung_gezeichnet[len(vorweg):]
+                self.assertEqual(skizze(figur_der_vermutung),
+                                 sitzung.figur(EINSTELLUNGEN.figur, 3, *(vermutung[q] for q in WERKZEUGREIHE))[1])
+                if runde == "won":
+                    self.assertEqual(figur_der_vermutung, figur_des_computers)
+                self.sitzung.tasten("Return")
+                self.assertEqual(ansagen.neue(1, "the end of the round"), [STATUSTEXTE[2]])
 
         # The secondary windows.
         self.sitzung.tasten("ctrl+t")
@@ -208,6 +358,24 @@ class MitOrca(unittest.TestCase):
         warten(lambda: "active" in fenster.zustaende(), "the main window to be active")
         status = fenster.eines("text", "Status")
 
+        def gesagt():
+            with open(protokoll, encoding="utf-8", errors="replace") as datei:
+                # SPEECH OUTPUT: 'text' {voice} or 'text'{voice}
+                return [glatt(treffer[1]) for treffer in
+                        map(re.compile(r"SPEECH OUTPUT: '(.*)' ?\{").search, datei) if treffer]
+
+        def bis_gesagt(bedingung, was):
+            def da():
+                # Orca writes its log in blocks: each key it hears adds to the block.
+                self.sitzung.tasten("shift")
+                time.sleep(0.5)
+                return bedingung(gesagt())
+            try:
+                return warten(da, f"Orca to say {was}", 60)
+            except AssertionError:
+                print("Orca said:", *gesagt(), sep="\n  ", file=sys.stderr)
+                raise
+
         def schritt(tasten, n):
             # A person listens before each key; Orca sees every key before the program does.
             for taste in tasten:
@@ -216,45 +384,68 @@ class MitOrca(unittest.TestCase):
             warten(lambda: status.text == statusbox(n), f"status text {n}", 30)
 
         schritt(["p"], 2)
-        schritt(["alt+l"], 5)
-        schritt(["Down", "Tab", "Down", "Tab", "Down"], 4)
+        # To the mode button and Return: under Qt 6.8 with Orca 48, Alt+L
+        # leaves the menu bar active once the drawing it starts is done.
+        schritt(["Tab", "Tab", "Return"], 5)
+        # The guess from what Orca said of the computer's figure alone.
+        einleitung = glatt("Schwarz gezeichnet, die Figur des Computers.")
+        figur = bis_gesagt(lambda z: next((t for t in z if t.startswith(einleitung)), None), "the computer's figure")
+        vermutung = vermutung_aus(figur[len(einleitung):].lstrip(". ") + ".")
+        # Shift+F10 opens the focused list's help menu, its item spoken.
+        time.sleep(1.5)
+        self.sitzung.tasten("shift+F10")
+        bis_gesagt(lambda z: any(t.startswith("Hilfe") for t in z), "the help menu's item")
+        self.sitzung.tasten("Escape")
+        # The last list chosen in its open popup, which opens on its first
+        # item, with Return.
+        tasten = waehlen({**vermutung, "(1;0)": "I"})[:-1]
+        tasten += ["alt+Down"] + ["Down"] * ITEMS.index(vermutung["(1;0)"]) + ["Return"]
+        schritt(tasten, 4)
         schritt(["Return"], 7)
         schritt(["Return"], 8)
-        aufgedeckt = f"Bildungsvorschrift des Computers: {vorschrift(gezeigte_vorschrift(fenster))}."
+        aufgedeckt = glatt(f"Die Bildungsvorschrift des Computers ist {vorschrift(gezeigte_vorschrift(fenster))}.")
+        bis_gesagt(lambda z: aufgedeckt in z, "the computer's rule")
+        vorher = gesagt()
         # Orca's command to read the status bar: its key, Insert, with keypad Enter twice.
         time.sleep(1.5)
         self.sitzung.xdotool("keydown", "Insert", "key", "KP_Enter", "KP_Enter", "keyup", "Insert")
+        gehoert = bis_gesagt(lambda z: len(z) > len(vorher) and any(aufgedeckt in t for t in z[len(vorher):]) and z,
+                             "the status bar with the result")
+        print("Orca said:", *gehoert, sep="\n  ", file=sys.stderr)
 
-        def gesagt():
-            with open(protokoll, encoding="utf-8", errors="replace") as datei:
-                # SPEECH OUTPUT: 'text' {voice} or 'text'{voice}
-                return [treffer[1] for treffer in map(re.compile(r"SPEECH OUTPUT: '(.*)' ?\{").search, datei)
-                        if treffer]
-
-        def statusleiste_gelesen():
-            # Orca writes its log in blocks: each key it hears adds to the block.
-            self.sitzung.tasten("shift")
-            time.sleep(0.5)
-            return any(z == "Status:" for z in gesagt())
-
-        try:
-            warten(statusleiste_gelesen, "Orca to read the status bar", 30)
-        finally:
-            print("Orca said:", *gesagt(), sep="\n  ", file=sys.stderr)
-        gehoert = gesagt()
-        self.assertEqual(gehoert.count(aufgedeckt), 1, "the computer's rule, once")
+        gewonnen = glatt("Ihre Vermutung gelb darüber gezeichnet. Kein Pixel bleibt schwarz.")
+        choices = [glatt(f"{NAMEN[q]}, {gesagt_als(vermutung[q])}") for q in FENSTERREIHE]
+        # Each status text and each result once, until the status bar is read;
+        # a reader's own reading of the window, as the menu gives it back, apart.
+        vorher = [t for i, t in enumerate(vorher) if i == 0 or not vorher[i - 1].startswith(HAUPTTITEL)]
+        for text, mal in [(STATUSTEXTE[2], 1), (STATUSTEXTE[6], 2), (einleitung, 1), (STATUSTEXTE[5], 1),
+                          (STATUSTEXTE[4], 1), (gewonnen, 1), (STATUSTEXTE[7], 1), (STATUSTEXTE[8], 1),
+                          (aufgedeckt, 1), *((wahl, 1) for wahl in choices)]:
+            self.assertEqual(sum(t.startswith(glatt(text)) for t in vorher), mal, f"how often Orca says {text!r}")
         # What Orca must say, in this order, whatever else it says between.
         erwartet = [
-            f"{HAUPTTITEL} frame.", STATUSTEXTE[1],
-            STATUSTEXTE[2], STATUSTEXTE[6] + ".", "Schwarz gezeichnet: die Figur des Computers, ", STATUSTEXTE[5],
-            "Quadrant (0;1) combo box.", "Quadrant (0;1): I.", "Quadrant (0;0) combo box.", "Quadrant (0;0): I.",
-            "Quadrant (1;0) combo box.", "Quadrant (1;0): I.", STATUSTEXTE[4],
-            STATUSTEXTE[6] + ".", "Ihre Vermutung gelb darüber gezeichnet: ", STATUSTEXTE[7],
-            STATUSTEXTE[8], aufgedeckt, f"{STATUSTEXTE[8]} statusbar.", "Status read only text.", "Status:",
+            HAUPTTITEL, STATUSTEXTE[1], STATUSTEXTE[2], STATUSTEXTE[6], einleitung, STATUSTEXTE[5],
+            choices[0], NAMEN["(0;0)"], choices[1], NAMEN["(1;0)"], choices[2], STATUSTEXTE[4],
+            STATUSTEXTE[6], gewonnen, STATUSTEXTE[7], STATUSTEXTE[8], aufgedeckt, STATUSTEXTE[8],
         ]
         rest = iter(gehoert)
         for text in erwartet:
-            self.assertTrue(any(z.startswith(text) for z in rest), f"Orca to say {text!r} after what came before")
+            self.assertTrue(any(z.startswith(glatt(text)) for z in rest), f"Orca to say {text!r} after what came before")
+        # The focus on OK once the guess is drawn: Orca 48 tells it before
+        # what came earlier, Orca 43 after.
+        vermutet = max(i for i, t in enumerate(vorher) if t.startswith(glatt(STATUSTEXTE[4])))
+        self.assertTrue(any(t.startswith("OK") for t in vorher[vermutet:]), "Orca to say where the focus is")
+        # Stale speech: nothing of the drawing's wait after its result.
+        letzte_wartezeit = max(i for i, t in enumerate(vorher) if t.startswith(glatt(STATUSTEXTE[6])))
+        self.assertLess(letzte_wartezeit, next(i for i, t in enumerate(vorher) if t.startswith(gewonnen)))
+
+
+def glatt(text):
+    """What Orca says, without what one version adds and another leaves out:
+    sentence ends, a role word after an announcement, runs of spaces."""
+    text = re.sub(r"\s+", " ", text).strip()
+    text = re.sub(r"\s*\b(notification|Benachrichtigung)$", "", text)
+    return text.rstrip(". ")
 
 
 def main():

@@ -10,6 +10,8 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -81,4 +83,15 @@ void AlsAuswahllisteEinrichten(QComboBox *liste)
     // On the view itself: the list's own setter would delete the style's delegate it wraps.
     QAbstractItemView *popup = liste->view();
     popup->setItemDelegate(new Eintragsrahmen(popup->itemDelegate(), liste));
+}
+
+void BeiWahl(QComboBox *liste, QObject *kontext, std::function<void()> handler)
+{
+    // The list shows another item before it reports the choice.
+    auto neu = std::make_shared<bool>(false);
+    QObject::connect(liste, &QComboBox::currentIndexChanged, kontext, [neu] { *neu = true; });
+    QObject::connect(liste, &QComboBox::activated, kontext, [neu, handler = std::move(handler)] {
+        if (std::exchange(*neu, false))
+            handler();
+    });
 }

@@ -5,8 +5,10 @@
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QWidget>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QShortcutEvent>
 
 namespace {
@@ -65,6 +67,8 @@ public:
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override
     {
+        if (ereignis->type() == QEvent::ContextMenu)
+            return MitErstemEintrag(static_cast<QWidget *>(objekt), static_cast<QContextMenuEvent *>(ereignis));
         if (ereignis->type() != QEvent::KeyPress)
             return false;
         auto *taste = static_cast<QKeyEvent *>(ereignis);
@@ -75,6 +79,26 @@ protected:
         const QPoint lage = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
         QContextMenuEvent menue(QContextMenuEvent::Keyboard, lage, widget->mapToGlobal(lage), Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &menue);
+        return true;
+    }
+
+private:
+    // Opened by a key, the menu of the widget's actions comes with its first
+    // item highlighted, as a key user goes on from there: a screen reader
+    // speaks that item, where an unhighlighted menu says nothing.
+    static bool MitErstemEintrag(QWidget *widget, QContextMenuEvent *ereignis)
+    {
+        if (ereignis->reason() != QContextMenuEvent::Keyboard || widget->contextMenuPolicy() != Qt::ActionsContextMenu
+            || widget->actions().isEmpty())
+            return false;
+        QMenu menue(widget);
+        menue.addActions(widget->actions());
+        QEventLoop schleife;
+        QObject::connect(&menue, &QMenu::aboutToHide, &schleife, &QEventLoop::quit);
+        menue.popup(ereignis->globalPos());
+        menue.setActiveAction(widget->actions().constFirst());
+        // As QMenu::exec waits, until the menu closes.
+        schleife.exec();
         return true;
     }
 };

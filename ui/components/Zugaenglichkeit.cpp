@@ -233,6 +233,14 @@ Ansage::Ansage(QWidget *eltern) : QObject(eltern) {}
 void Ansage::Zeigen(const QString &text)
 {
     m_text = text;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's own announcement, which a reader speaks once, as it is. Each from
+    // an object of its own: a reader may drop an event for an object that a
+    // newer one of the same kind overtakes.
+    QAccessibleAnnouncementEvent ansage(this, text);
+    QAccessible::updateAccessibility(&ansage);
+    return;
+#endif
     // The name changes, and the notification shows: Orca 43 speaks a
     // notification when it is shown, other readers when its name changes.
     QAccessibleEvent name(this, QAccessible::NameChanged);

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QObject>
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
 

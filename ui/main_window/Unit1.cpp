@@ -72,10 +72,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     connect(ui->Button1, &QAbstractButton::clicked, this, [this] { Button1Click(ui->Button1); });
     connect(ui->Button2, &QAbstractButton::clicked, this, [this] { Button2Click(ui->Button2); });
     connect(ui->BitBtn1, &QAbstractButton::clicked, this, [this] { BitBtn1Click(ui->BitBtn1); });
-    // activated, not currentIndexChanged: only the user's own choices count.
-    connect(ui->ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(ui->ComboBox1); });
-    connect(ui->ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(ui->ComboBox2); });
-    connect(ui->ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(ui->ComboBox3); });
+    // The user's own choices only, each once.
+    BeiWahl(ui->ComboBox1, this, [this] { ComboBox1Change(ui->ComboBox1); });
+    BeiWahl(ui->ComboBox2, this, [this] { ComboBox2Change(ui->ComboBox2); });
+    BeiWahl(ui->ComboBox3, this, [this] { ComboBox3Change(ui->ComboBox3); });
     MenuesEinrichten();
     for (QWidget *control : std::initializer_list<QWidget *>{ui->Button1, ui->Button2, ui->ComboBox1, ui->ComboBox2,
                                                              ui->ComboBox3, ui->BitBtn1})
@@ -188,14 +188,14 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
     // A control hidden while it has the focus gives it up, also when no other
     // control could take it: Qt would leave it there, and the keys typed next
     // would reach a control that is not shown.
-    if (ereignis->type() == QEvent::Hide) {
+    if (ereignis->type() == QEvent::Hide && !m_fokusRuht) {
         if (auto *control = qobject_cast<QWidget *>(objekt); control && focusWidget() == control)
             KeinControlFokussieren();
     }
     // Likewise a control disabled while it has the focus: Qt passes the focus
     // on to the next control or, with none enabled, to nobody, and a screen
     // reader would have no focused object left.
-    if (ereignis->type() == QEvent::EnabledChange && isEnabled() && !focusWidget()) {
+    if (ereignis->type() == QEvent::EnabledChange && isEnabled() && !focusWidget() && !m_fokusRuht) {
         if (auto *control = qobject_cast<QWidget *>(objekt); control && !control->isEnabled())
             KeinControlFokussieren();
     }
@@ -211,7 +211,7 @@ void TForm1::changeEvent(QEvent *event)
             modal->activateWindow();
         // Activated again with no control focused (a control that had it was
         // disabled meanwhile), Qt would give the focus to the first one.
-        else if (!focusWidget())
+        else if (!focusWidget() && !m_fokusRuht)
             KeinControlFokussieren();
     }
     QMainWindow::changeEvent(event);
@@ -220,6 +220,22 @@ void TForm1::changeEvent(QEvent *event)
 void TForm1::KeinControlFokussieren()
 {
     setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::FokusRuhenLassen()
+{
+    // Disabled one after the other, a focused control would hand the focus to
+    // the next and that one to the window: a screen reader would announce
+    // each, and read the window's status text late, after the drawing's.
+    m_fokusRuht = true;
+    if (QWidget *fokus = focusWidget(); fokus && fokus != this)
+        fokus->clearFocus();
+}
+
+void TForm1::FokusGeben(QWidget *control)
+{
+    m_fokusRuht = false;
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)
@@ -341,6 +357,7 @@ void TForm1::Button1Click(QObject *)
 
 void TForm1::Button2Click(QObject *)
 {
+    FokusRuhenLassen();
     ui->BitBtn1->setEnabled(false);
     ComputerModus = true;
     ui->Button1->setEnabled(false);
@@ -352,11 +369,12 @@ void TForm1::Button2Click(QObject *)
     FelderLoeschen();
     BildungsvorschriftHin();
     StatustextZeigen(5);
-    ui->ComboBox3->setFocus(Qt::OtherFocusReason);
+    FokusGeben(ui->ComboBox3);
 }
 
 void TForm1::ListeGewaehlt(const Quadrant &quadrant)
 {
+    m_vorleser->Gewaehlt(quadrant.liste);
     const QString text = quadrant.liste->currentText();
     Beschriften(quadrant.beschriftung, text);
     Pruefen();
@@ -420,6 +438,7 @@ void TForm1::Zurueckumwandeln()
 void TForm1::BitBtn1Click(QObject *)
 {
     if (EingabeBereit) {
+        FokusRuhenLassen();
         ui->ComboBox1->setEnabled(false);
         ui->ComboBox2->setEnabled(false);
         ui->ComboBox3->setEnabled(false);
@@ -435,6 +454,8 @@ void TForm1::BitBtn1Click(QObject *)
         EingabeBereit = false;
         VorschriftGezeigt = false;
         StatustextZeigen(ComputerModus ? 7 : 0);
+        // The next step is OK's: Enter, or the reader's own key for a button.
+        FokusGeben(ui->BitBtn1);
     } else if (!ComputerModus || VorschriftGezeigt) {
         ui->Panel3->setVisible(false);
         ui->Panel4->setVisible(false);

@@ -134,6 +134,10 @@ private:
     void ListeGewaehlt(const Quadrant &quadrant);
     // No control has the focus: the window itself holds it.
     void KeinControlFokussieren();
+    // While a drawing is prepared, runs and ends, the focus rests with no
+    // control and then goes to the one the user needs next.
+    void FokusRuhenLassen();
+    void FokusGeben(QWidget *control);
 
     std::unique_ptr<Ui::TForm1> ui;
     TBFSMonitor *BFSMonitor1 = nullptr;
@@ -144,6 +148,7 @@ private:
 
     // Yes was answered while a drawing ran: the window closes once it is done.
     bool m_endeBestaetigt = false;
+    bool m_fokusRuht = false;
     Vorleser *m_vorleser = nullptr;
     int m_schritteSeitDienst = 0;
     std::chrono::steady_clock::time_point m_letzterDienst;

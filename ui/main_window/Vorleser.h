@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
 
@@ -18,7 +19,8 @@ class Zeichenflaeche;
 
 // What the main window tells a screen reader besides what Qt tells it: the
 // status texts, the lists' choices and what the drawing area shows, each
-// spoken as it comes, none of it drawn.
+// spoken once as it comes, none of it drawn. What is only heard is said in
+// words: a reader spells out brackets, colons and a minus sign.
 class Vorleser : public QObject
 {
     Q_OBJECT
@@ -38,10 +40,13 @@ public:
     Vorleser(QMainWindow *fenster, const QList<QWidget *> &flaechen, QWidget *statusleiste, Zeichenflaeche *flaeche,
              QWidget *abdeckung, const Quadranten &quadranten);
 
-    // The window's description and the status bar's name are the status
-    // text, which the status box breaks after its first line: a screen
-    // reader reads a text box's first line alone. A new one is spoken.
+    // The status text, which the status box breaks after its first line (a
+    // screen reader reads a text box's first line alone), is the window's
+    // description and the status bar's name. A new one is spoken once.
     void Status(const QString &text);
+
+    // The user chose an item of the list; its name now tells the choice.
+    void Gewaehlt(QComboBox *liste);
 
     enum class Figur { Eigene, DesComputers, Vermutung };
     // A drawing of the rule is done.
@@ -54,11 +59,25 @@ protected:
 private:
     QString Vorschrifttext(const engine::Vorschrift &vorschrift) const;
     void FlaecheBeschreiben(const QString &beschreibung, const QString &gesprochen);
+    void StatusleisteBenennen();
+    void Sprechen(const QString &text);
+    void NameUebernehmen(std::size_t liste);
 
     QMainWindow *m_fenster;
     QWidget *m_statusleiste;
     Zeichenflaeche *m_flaeche;
     QWidget *m_abdeckung;
     Quadranten m_quadranten;
+    // The lists' names as the window description gives them, before a choice.
+    std::array<QString, 3> m_listennamen;
+    // Each list's popup has closed since the last key on the closed list.
+    // A list's name with its choice, while the list keeps the focus.
+    std::array<QString, 3> m_neuerName;
+    QString m_status;
+    std::array<QWidget *, 3> m_popups{};
+    std::array<bool, 3> m_ausDemPopup{};
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    bool m_aktiviert = false;
+#endif
     Ansagen *m_ansagen;
 };

@@ -26,6 +26,18 @@ void Zeichenflaeche::PixelSetzen(int spalte, int zeile, engine::Farbe farbe)
     m_schwarz[stelle] = schwarz;
 }
 
+std::array<long, 4> Zeichenflaeche::SchwarzeJeViertel() const
+{
+    std::array<long, 4> anzahl{};
+    const int breite = m_bild.width();
+    const int hoehe = m_bild.height();
+    for (int zeile = 0; zeile < hoehe; ++zeile)
+        for (int spalte = 0; spalte < breite; ++spalte)
+            if (m_schwarz[std::size_t(zeile) * std::size_t(breite) + std::size_t(spalte)])
+                ++anzahl[std::size_t(spalte >= breite / 2) * 2 + std::size_t(zeile < hoehe / 2)];
+    return anzahl;
+}
+
 void Zeichenflaeche::Auffrischen()
 {
     if (m_geaendert.isEmpty())

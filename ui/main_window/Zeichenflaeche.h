@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 // The drawing area. It keeps the figure in an image, so a figure survives
@@ -29,6 +30,8 @@ public:
 
     // How many pixels were last set black, counted as they are set.
     int SchwarzePixel() const { return m_schwarzePixel; }
+    // The same per quarter of the area, by column digit * 2 + row digit.
+    std::array<long, 4> SchwarzeJeViertel() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Vorschrift.h"
+
+#include <array>
+#include <string>
+
+namespace engine {
+
+// Where a quarter lies, by its column digit * 2 + row digit: "links unten",
+// "links oben", "rechts unten", "rechts oben".
+std::string Lagewort(std::size_t viertel);
+
+// The figure of a rule in words, as one who sees it would tell it: which
+// quarter of the area stays empty, which corner of each other quarter, and
+// which smaller corner of each corner that is drawn. Rules that draw the same
+// figure get the same words, different figures different words; no code of
+// the rule is named.
+std::string Figurbeschreibung(const Vorschrift &vorschrift);
+
+// Where black is left of a figure after another was drawn over it, quarter by
+// quarter: the pixels left in each, by column digit * 2 + row digit. The
+// upper right quarter holds no figure.
+std::string SchwarzBleibt(const std::array<long, 4> &jeViertel);
+
+} // namespace engine
