@@ -251,9 +251,12 @@ private:
         const QPoint ecke(std::max(bezug.left() + (bezug.width() - aussen.width()) / 2, frei.left()),
                           std::max(bezug.top() + (bezug.height() - aussen.height()) / 2, frei.top()));
         if (gerahmt) {
+            // Moved by as much as the corner is to move from where the window
+            // manager put it: some tell their frame a pixel off what they draw.
+            const QPoint innen = Gerahmt(m_fenster).topLeft() + QPoint(m_rahmen.left(), m_rahmen.top());
             m_fenster->setMinimumSize(0, 0);
             m_fenster->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            m_fenster->setGeometry(QRect(ecke + QPoint(m_rahmen.left(), m_rahmen.top()), groesse));
+            m_fenster->setGeometry(QRect(innen + ecke - m_ecke, groesse));
             if (layout)
                 layout->activate();
         } else {
@@ -262,6 +265,7 @@ private:
             // desktop even where the frame was not known.
             m_fenster->windowHandle()->setFramePosition(ecke);
         }
+        m_ecke = ecke;
     }
 
     QWidget *m_fenster;
@@ -269,6 +273,7 @@ private:
     QPointer<const QWidget> m_ueber;
     Einpassen m_einpassen;
     QMargins m_rahmen;
+    QPoint m_ecke;
     bool m_platziert = false;
     bool m_wachen = false;
 };
