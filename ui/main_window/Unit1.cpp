@@ -61,6 +61,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     AlsAnzeigeEinrichten(ui->RichEdit1);
+    // The status box's sunken edge: shadow at the top and left, light below and right.
+    ui->RichEdit1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ui->RichEdit1->setLineWidth(1);
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
 
     ui->BFSLabelGradient2->setText(Einstellungen::Mitwirkende());
