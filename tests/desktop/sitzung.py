@@ -199,6 +199,8 @@ FENSTERMANAGER = {
     "fluxbox": ["fluxbox"],
     "metacity": ["metacity", "--replace"],
     "xfwm4": ["xfwm4", "--replace"],
+    # GNOME's window manager on X11, without GNOME Shell around it.
+    "mutter": ["mutter", "--x11", "--replace"],
 }
 
 

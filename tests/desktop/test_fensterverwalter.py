@@ -82,7 +82,9 @@ class Aufzeichnung:
                 gezeigt = True
             else:
                 ort = tuple(werte[1:3])
-            if gezeigt and ort and (not orte or orte[-1] != ort):
+            # mutter maps its frame and only then moves it by the pixel of
+            # invisible border it draws round it: no move a person sees.
+            if gezeigt and ort and (not orte or max(abs(orte[-1][0] - ort[0]), abs(orte[-1][1] - ort[1])) > 1):
                 orte.append(ort)
         return orte
 
