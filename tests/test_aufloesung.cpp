@@ -40,7 +40,8 @@ const Layout Klein{"small", 8, {640, 480}, {0, 0, 256, 256}, {0, 0, 256, 256}, {
                    {188, 225}, {144, 416}, {63, 224}, 128, {12, 11, 11}};
 
 // The window as designed: an outer 800 x 600 round a client area of 792 x 554.
-// The old platform's frame, caption and menu bar took the difference.
+// The old platform's frame, caption and menu bar took the difference; the
+// tables lay the panels out in what it left.
 const QSize Rahmen = QSize(800, 600) - QSize(792, 554);
 
 int bildschirmhoehe()
@@ -149,13 +150,25 @@ void TestAufloesung::everyControlTakesItsPlaceForTheScreenHeight()
 
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QCOMPARE(f.centralWidget()->size(), l.fenster - Rahmen);
+    // Frame, caption and menu bar included, the window has the table's outer
+    // size as far as the free area holds it. The panels the table lays out
+    // to the client area's right and lower edges reach them still.
+    // One that would fill the free area both ways is a pixel narrower: some
+    // window managers would maximise it.
+    const QSize frei = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QSize aussen = l.fenster.boundedTo(frei);
+    QCOMPARE(f.frameGeometry().size(), aussen == frei ? aussen - QSize(1, 0) : aussen);
     QCOMPARE(f.minimumSize(), f.maximumSize());
+    const QSize innen = f.centralWidget()->size();
+    const QSize tabelle = l.fenster - Rahmen;
+    for (auto [panel, soll] : {std::pair{f.Panel1, l.panel1}, std::pair{f.Panel2, l.panel2}}) {
+        QCOMPARE(panel->pos(), soll.topLeft());
+        QCOMPARE(panel->geometry().right(), soll.right() == tabelle.width() - 1 ? innen.width() - 1 : soll.right());
+        QCOMPARE(panel->geometry().bottom(), soll.bottom() == tabelle.height() - 1 ? innen.height() - 1 : soll.bottom());
+    }
     QCOMPARE(f.PaintBox1->geometry(), l.paintBox);
     QCOMPARE(sichtbareFlaeche(f).size(), l.paintBox.size());
     QCOMPARE(f.SRGradient1->geometry(), l.gradient);
-    QCOMPARE(f.Panel1->geometry(), l.panel1);
-    QCOMPARE(f.Panel2->geometry(), l.panel2);
     QCOMPARE(f.RichEdit1->geometry(), l.richEdit);
     QCOMPARE(f.Button1->pos(), l.button1);
     QCOMPARE(f.Button2->pos(), l.button2);

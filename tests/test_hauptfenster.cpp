@@ -59,7 +59,8 @@ void TestHauptfenster::startScreenShowsStatusOneAndOnlyTheCover()
 {
     Testfenster &f = *m_fenster;
     QCOMPARE(f.windowTitle(), u"Modifiziertes Quadrelwerk - Darstellung des Sierpinski - Dreiecks und seinen Varianten"_s);
-    QCOMPARE(f.centralWidget()->size(), QSize(792, 554));
+    // Fitted to the window's outer size, the client area holds the design's.
+    QVERIFY(QRect(QPoint(), f.centralWidget()->size()).contains(QRect(0, 0, 792, 554)));
     QCOMPARE(f.minimumSize(), f.maximumSize());
     QVERIFY(!(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 

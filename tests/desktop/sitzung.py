@@ -213,14 +213,15 @@ class Element:
 
 
 # How each window manager tried is started: as a person's session starts it,
-# taking over from whatever manages the screen. xfwm4 is there to try by hand;
-# tools/pakete installs the others.
+# taking over from whatever manages the screen; tools/pakete installs them.
 FENSTERMANAGER = {
     "openbox": ["openbox", "--sm-disable"],
     "icewm": ["icewm", "--replace"],
     "fluxbox": ["fluxbox"],
     "metacity": ["metacity", "--replace"],
     "xfwm4": ["xfwm4", "--replace"],
+    # GNOME's window manager on X11, without GNOME Shell around it.
+    "mutter": ["mutter", "--x11", "--replace"],
 }
 
 
@@ -274,7 +275,19 @@ class Sitzung:
         self.display = f":{zeile}"
 
     def _fenstermanager_starten(self):
-        verwalter = subprocess.Popen(FENSTERMANAGER[self.fenstermanager], env=self.umgebung,
+        befehl = FENSTERMANAGER[self.fenstermanager]
+        if self.fenstermanager == "fluxbox":
+            # Its style's background goes through fbsetbg, which, finding no
+            # tool it knows to set it, says so in an xmessage window; mapped
+            # after the program's, that window takes the focus.
+            overlay = os.path.join(self.laufzeit, "fluxbox-overlay")
+            with open(overlay, "w", encoding="utf-8") as datei:
+                datei.write("background: none\n")
+            init = os.path.join(self.laufzeit, "fluxbox-init")
+            with open(init, "w", encoding="utf-8") as datei:
+                datei.write(f"session.styleOverlay: {overlay}\n")
+            befehl = befehl + ["-rc", init]
+        verwalter = subprocess.Popen(befehl, env=self.umgebung,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.prozesse.append(verwalter)
         warten(lambda: b"window id" in subprocess.run(

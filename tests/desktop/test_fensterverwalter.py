@@ -25,6 +25,10 @@ EINSTELLUNGEN = argparse.Namespace()
 # or not, under one window manager or another.
 BILDSCHIRME = [(1366, 768), (1024, 768), (800, 600)]
 
+# Window managers that tell the frame they draw only for a window they have
+# mapped, though they list _NET_REQUEST_FRAME_EXTENTS.
+NENNT_RAHMEN_ERST_GEZEIGT = {"fluxbox"}
+
 GEOMETRIE = re.compile(r"window (0x[0-9a-f]+), \((-?\d+),(-?\d+)\), width (\d+), height (\d+)")
 GEZEIGT = re.compile(r"^\s*event 0x[0-9a-f]+, window (0x[0-9a-f]+)")
 
@@ -78,7 +82,9 @@ class Aufzeichnung:
                 gezeigt = True
             else:
                 ort = tuple(werte[1:3])
-            if gezeigt and ort and (not orte or orte[-1] != ort):
+            # mutter maps its frame and only then moves it by the pixel of
+            # invisible border it draws round it: no move a person sees.
+            if gezeigt and ort and (not orte or max(abs(orte[-1][0] - ort[0]), abs(orte[-1][1] - ort[1])) > 1):
                 orte.append(ort)
         return orte
 
@@ -234,7 +240,12 @@ class Fensterverwalter(unittest.TestCase):
         titel = "Zu geringe Auflösung"
         lage, orte = self.ruhig(titel, "alert")
         self.assertMittig(titel, lage, self.bildschirm.frei())
-        self.assertErscheintWoEsBleibt(titel, orte)
+        if EINSTELLUNGEN.fenstermanager in NENNT_RAHMEN_ERST_GEZEIGT:
+            # The first window of all: placed by no frame, it is centred
+            # again once it is framed, within a few milliseconds.
+            self.assertLessEqual(len(orte), 2, f"{titel}: the places its frame stood at: {orte}")
+        else:
+            self.assertErscheintWoEsBleibt(titel, orte)
         self.bildschirm.tasten("Escape")
         self.assertEqual(self.programm.ende_abwarten(), 0)
 

@@ -3,12 +3,17 @@
 
 #include "components/Fensterlage.h"
 
-#include <QDeadlineTimer>
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QList>
+#include <QMargins>
 #include <QPointer>
 #include <QScreen>
-#include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -18,241 +23,174 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <optional>
 
 namespace {
 
-struct Freigeben
+bool AufX()
 {
-    void operator()(void *antwort) const { std::free(antwort); }
-};
-template <typename T>
-using Antwort = std::unique_ptr<T, Freigeben>;
-
-xcb_atom_t Atom(xcb_connection_t *x, const char *name)
-{
-    const Antwort<xcb_intern_atom_reply_t> antwort(
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, false, uint16_t(std::strlen(name)), name), nullptr));
-    return antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
+    return QGuiApplication::platformName() == u"xcb";
 }
 
-Antwort<xcb_get_property_reply_t> Eigenschaft(xcb_connection_t *x, xcb_window_t fenster, xcb_atom_t name,
-                                              xcb_atom_t typ, uint32_t laenge)
+// The frames the window manager has drawn so far in this run, for main
+// windows and for dialogs: the best guess for the next window of the kind
+// while its own frame is not known yet.
+QMargins &GesehenerRahmen(bool dialog)
 {
-    return Antwort<xcb_get_property_reply_t>(
-        xcb_get_property_reply(x, xcb_get_property(x, false, fenster, name, typ, 0, laenge), nullptr));
+    static QMargins rahmen[2];
+    return rahmen[dialog ? 1 : 0];
 }
 
-bool Unterstuetzt(xcb_connection_t *x, xcb_window_t wurzel, xcb_atom_t merkmal)
+// The windows placed here, whose frames the window manager has been asked for.
+QList<QPointer<QWidget>> &Platzierte()
 {
-    const auto liste = Eigenschaft(x, wurzel, Atom(x, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
-    if (!liste || liste->format != 32)
-        return false;
-    const auto *anfang = static_cast<const xcb_atom_t *>(xcb_get_property_value(liste.get()));
-    const auto *ende = anfang + xcb_get_property_value_length(liste.get()) / 4;
-    return std::find(anfang, ende, merkmal) != ende;
+    static QList<QPointer<QWidget>> fenster;
+    return fenster;
 }
 
-// The X server's connection; none off X. The offscreen platform answers for
-// X as well, with no connection.
 xcb_connection_t *Verbindung()
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || QGuiApplication::platformName() != u"xcb")
-        return nullptr;
-    return x11->connection();
+    return x11 && AufX() ? x11->connection() : nullptr;
 }
 
-// Whether an announced frame can be the one drawn: a title band one or two
-// pixels high above the side border holds no caption, and a window manager
-// that guesses its frame from its theme can get it that wrong.
-bool Glaubhaft(const QMargins &rahmen)
+xcb_atom_t Atom(xcb_connection_t *x, const char *name)
 {
-    const int titel = rahmen.top() - std::max(rahmen.left(), rahmen.right());
-    return titel <= 0 || titel > 2;
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> antwort(
+        xcb_intern_atom_reply(x, xcb_intern_atom(x, false, uint16_t(std::strlen(name)), name), nullptr), &std::free);
+    return antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// _NET_FRAME_EXTENTS of an X window once the window manager has set it, or
-// nothing by then.
-std::optional<QMargins> Ausmasse(xcb_connection_t *x, xcb_window_t id, int wartezeit, qreal faktor)
-{
-    const xcb_atom_t ausmasse = Atom(x, "_NET_FRAME_EXTENTS");
-    const QDeadlineTimer frist(wartezeit);
-    do {
-        const auto wert = Eigenschaft(x, id, ausmasse, XCB_ATOM_CARDINAL, 4);
-        if (wert && wert->format == 32 && xcb_get_property_value_length(wert.get()) == 16) {
-            // Left, right, top, bottom, in the screen's own pixels.
-            const auto *r = static_cast<const uint32_t *>(xcb_get_property_value(wert.get()));
-            return QMarginsF(r[0] / faktor, r[2] / faktor, r[1] / faktor, r[3] / faktor).toMargins();
-        }
-        QThread::msleep(2);
-    } while (!frist.hasExpired());
-    return std::nullopt;
-}
-
-// The frame the window manager draws for a window like vorbild, read from a
-// stand-in that carries the hints the frame depends on (a window of fixed
-// size has no grips, a dialog's frame may differ) and asks to start as an
-// icon: the window manager frames it without ever mapping the frame, and it
-// is gone again at once. Kept off the task bar, so nothing shows at all.
-std::optional<QMargins> RahmenEinesStellvertreters(xcb_connection_t *x, xcb_window_t wurzel, xcb_window_t vorbild,
-                                                   const QWidget *fenster)
-{
-    const xcb_window_t stellvertreter = xcb_generate_id(x);
-    const QSize groesse = fenster->size() * fenster->devicePixelRatioF();
-    xcb_create_window(x, XCB_COPY_FROM_PARENT, stellvertreter, wurzel, 0, 0, uint16_t(std::max(groesse.width(), 1)),
-                      uint16_t(std::max(groesse.height(), 1)), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      XCB_COPY_FROM_PARENT, 0, nullptr);
-    for (const char *name : {"WM_NORMAL_HINTS", "WM_CLASS", "WM_TRANSIENT_FOR", "_NET_WM_WINDOW_TYPE",
-                             "_MOTIF_WM_HINTS"}) {
-        const xcb_atom_t atom = Atom(x, name);
-        const auto wert = Eigenschaft(x, vorbild, atom, XCB_GET_PROPERTY_TYPE_ANY, 1024);
-        if (wert && wert->type != XCB_ATOM_NONE)
-            xcb_change_property(x, XCB_PROP_MODE_REPLACE, stellvertreter, atom, wert->type, wert->format,
-                                uint32_t(xcb_get_property_value_length(wert.get()) / (wert->format / 8)),
-                                xcb_get_property_value(wert.get()));
-    }
-    // The native window is not shown yet, so its transient parent is not set.
-    if (const QWindow *handle = fenster->windowHandle(); handle && handle->transientParent()) {
-        const auto eltern = xcb_window_t(handle->transientParent()->winId());
-        xcb_change_property(x, XCB_PROP_MODE_REPLACE, stellvertreter, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
-                            32, 1, &eltern);
-    }
-    // Flags: the initial state is given; the state: iconic.
-    const uint32_t hinweise[9] = {2, 0, 3, 0, 0, 0, 0, 0, 0};
-    xcb_change_property(x, XCB_PROP_MODE_REPLACE, stellvertreter, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9,
-                        hinweise);
-    const xcb_atom_t zustaende[2] = {Atom(x, "_NET_WM_STATE_SKIP_TASKBAR"), Atom(x, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(x, XCB_PROP_MODE_REPLACE, stellvertreter, Atom(x, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2,
-                        zustaende);
-    xcb_map_window(x, stellvertreter);
-    xcb_flush(x);
-    const auto rahmen = Ausmasse(x, stellvertreter, 200, fenster->devicePixelRatioF());
-    xcb_destroy_window(x, stellvertreter);
-    xcb_flush(x);
-    return rahmen;
-}
-
-// The frame the window manager is going to give a window not yet mapped, as
-// it answers _NET_REQUEST_FRAME_EXTENTS; none without X or a window manager
-// that answers. The answer comes within a few milliseconds. Some window
-// managers answer without listing the request among what they support
-// (xfwm4), so those are asked too, and waited for briefly. One that lists it
-// and gives no answer (fluxbox answers only for windows it manages) or an
-// answer that cannot be drawn shows its real frame on a stand-in.
-QMargins AngekuendigterRahmen(QWidget *fenster)
+// Asks the window manager for a title bar with the system menu and the close
+// box alone, and for moving and closing as the only functions: the windows
+// keep their size, and minimising one of them would hide the whole program.
+// Qt's own Motif hints for these flags still offer minimising and maximising.
+void FesteFunktionen(QWidget *fenster)
 {
     xcb_connection_t *x = Verbindung();
     if (!x)
-        return {};
-    const auto id = xcb_window_t(fenster->winId());
-    const Antwort<xcb_query_tree_reply_t> baum(xcb_query_tree_reply(x, xcb_query_tree(x, id), nullptr));
-    const xcb_atom_t anfrage = Atom(x, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!baum)
-        return {};
-    int wartezeit = 500;
-    const bool unterstuetzt = Unterstuetzt(x, baum->root, anfrage);
-    if (!unterstuetzt) {
-        const auto verwalter = Eigenschaft(x, baum->root, Atom(x, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
-        if (!verwalter || verwalter->value_len == 0)
-            return {};
-        wartezeit = 100;
-    }
-    // Gone until the window manager answers, so an old answer is not read as new.
-    xcb_delete_property(x, id, Atom(x, "_NET_FRAME_EXTENTS"));
+        return;
+    // Flags (functions and decorations given), functions (move, close),
+    // decorations (border, title, menu), input mode, status.
+    const uint32_t hinweise[5] = {1 | 2, 4 | 32, 2 | 8 | 16, 0, 0};
+    const xcb_atom_t motif = Atom(x, "_MOTIF_WM_HINTS");
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, xcb_window_t(fenster->winId()), motif, motif, 32, 5, hinweise);
+}
+
+// Asks the window manager which frame it is going to draw round the window.
+// The answer comes as the window's _NET_FRAME_EXTENTS; nobody waits for it:
+// it is there by the time the window is shown, or the frame of an earlier
+// window serves.
+void RahmenErfragen(QWidget *fenster)
+{
+    xcb_connection_t *x = Verbindung();
+    if (!x)
+        return;
+    // The frame depends on whether the window can be resized.
+    if (fenster->layout())
+        fenster->layout()->activate();
+    FesteFunktionen(fenster);
     xcb_client_message_event_t nachricht{};
     nachricht.response_type = XCB_CLIENT_MESSAGE;
     nachricht.format = 32;
-    nachricht.window = id;
-    nachricht.type = anfrage;
-    xcb_send_event(x, false, baum->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    nachricht.window = xcb_window_t(fenster->winId());
+    nachricht.type = Atom(x, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(x, false, xcb_setup_roots_iterator(xcb_get_setup(x)).data->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&nachricht));
     xcb_flush(x);
-    const auto angekuendigt = Ausmasse(x, id, wartezeit, fenster->devicePixelRatioF());
-    if (angekuendigt && Glaubhaft(*angekuendigt))
-        return *angekuendigt;
-    if (!unterstuetzt && !angekuendigt)
-        return {};
-    return RahmenEinesStellvertreters(x, baum->root, id, fenster).value_or(angekuendigt.value_or(QMargins()));
 }
 
-void Platzieren(QWidget *fenster, const QWidget *ueber)
-{
-    const QMargins rahmen = AngekuendigterRahmen(fenster);
-    const QWidget *bezugsfenster = ueber ? ueber->window() : fenster;
-    const QScreen *bildschirm = bezugsfenster->screen();
-    if (!bildschirm)
-        return;
-    const QRect desktop = bildschirm->availableGeometry();
-    const QRect bezug = ueber ? bezugsfenster->frameGeometry() : desktop;
-    const QSize aussen = fenster->size().grownBy(rahmen);
-    if (aussen.width() > desktop.width() || aussen.height() > desktop.height()) {
-        // Nothing is gained by centring a frame that does not fit, and the
-        // window manager would push the caption off the screen to make it
-        // fit. Placed by the frame's corner, which holds whatever frame the
-        // window manager draws.
-        fenster->setGeometry(QRect(desktop.topLeft(), fenster->size()));
-        if (QWindow *handle = fenster->windowHandle())
-            handle->setFramePosition(desktop.topLeft());
-        return;
-    }
-    const QPoint ecke(std::max(bezug.left() + (bezug.width() - aussen.width()) / 2, desktop.left()),
-                      std::max(bezug.top() + (bezug.height() - aussen.height()) / 2, desktop.top()));
-    // Placed by its inner corner, where the announced frame puts it.
-    fenster->setGeometry(QRect(ecke + QPoint(rahmen.left(), rahmen.top()), fenster->size()));
-}
-
-// Where the frame's corner stands, as the X server has it, once the window
-// manager shows the framed window; nothing before: while it builds the frame
-// it may hold it at the client's first place. Qt's own record can lag
-// behind: at the first expose it may still hold the place asked for.
-std::optional<QPoint> GerahmteEcke(QWidget *fenster)
+// The window's _NET_FRAME_EXTENTS as the X server holds it now. Qt's own
+// record of it is updated only once the event loop has seen the change.
+QMargins Angekuendigt(QWidget *fenster)
 {
     xcb_connection_t *x = Verbindung();
     if (!x)
-        return fenster->frameGeometry().topLeft();
+        return {};
     const auto id = xcb_window_t(fenster->winId());
-    const Antwort<xcb_query_tree_reply_t> baum(xcb_query_tree_reply(x, xcb_query_tree(x, id), nullptr));
-    const Antwort<xcb_get_window_attributes_reply_t> art(
-        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, id), nullptr));
-    if (!baum || baum->parent == baum->root || !art || art->map_state != XCB_MAP_STATE_VIEWABLE)
-        return std::nullopt;
-    const Antwort<xcb_translate_coordinates_reply_t> ort(
-        xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, id, baum->root, 0, 0), nullptr));
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> wert(
+        xcb_get_property_reply(x, xcb_get_property(x, false, id, Atom(x, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL,
+                                                   0, 4), nullptr), &std::free);
+    if (!wert || wert->format != 32 || xcb_get_property_value_length(wert.get()) != 16)
+        return {};
+    // Left, right, top, bottom, in the screen's own pixels.
+    const auto *r = static_cast<const uint32_t *>(xcb_get_property_value(wert.get()));
     const qreal faktor = fenster->devicePixelRatioF();
-    const auto rahmen = Ausmasse(x, id, 0, faktor);
-    if (!ort || !rahmen)
-        return std::nullopt;
-    return QPointF(ort->dst_x / faktor, ort->dst_y / faktor).toPoint() - QPoint(rahmen->left(), rahmen->top());
+    return QMarginsF(r[0] / faktor, r[2] / faktor, r[1] / faktor, r[3] / faktor).toMargins();
 }
 
-// A window manager that announces a frame other than the one it draws can
-// leave the caption above the desktop: once the frame is drawn, it is
-// brought down onto the desktop. False while the window is not framed yet.
-bool TitelErreichbarHalten(QWidget *fenster)
+// Where a shown window stands with its frame, the client's place read from
+// the X server: Qt's record of it can lag behind a move the window manager made.
+QRect Gerahmt(const QWidget *fenster)
 {
-    const QScreen *bildschirm = fenster->screen();
-    const auto ecke = GerahmteEcke(fenster);
-    if (!bildschirm || !ecke)
-        return !!bildschirm;
-    const QRect desktop = bildschirm->availableGeometry();
-    // fluxbox tells its frame a pixel or two off what it draws, and a title
-    // bar that far over the edge is still there to grab.
-    const int spiel = 2;
-    if (ecke->x() < desktop.left() - spiel || ecke->y() < desktop.top() - spiel)
-        fenster->move(std::max(ecke->x(), desktop.left()), std::max(ecke->y(), desktop.top()));
-    return true;
+    xcb_connection_t *x = Verbindung();
+    const QWindow *handle = fenster->windowHandle();
+    if (!x || !handle)
+        return fenster->frameGeometry();
+    const auto id = xcb_window_t(handle->winId());
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> ort(
+        xcb_translate_coordinates_reply(
+            x, xcb_translate_coordinates(x, id, xcb_setup_roots_iterator(xcb_get_setup(x)).data->root, 0, 0),
+            nullptr),
+        &std::free);
+    if (!ort)
+        return fenster->frameGeometry();
+    const QMargins rahmen = handle->frameMargins();
+    const QPoint innen = (QPointF(ort->dst_x, ort->dst_y) / fenster->devicePixelRatioF()).toPoint();
+    return QRect(innen - QPoint(rahmen.left(), rahmen.top()), fenster->size().grownBy(rahmen));
 }
 
-// Places its window as the window system is about to map it, when its size is
-// final: a message box takes its size only in its own show event.
+// The frame to place a window by that is not framed yet: the one announced
+// for it, else the one drawn round an earlier window of its kind, else the
+// one announced or drawn for any other window.
+QMargins Vermutet(QWidget *fenster)
+{
+    const bool dialog = fenster->windowType() == Qt::Dialog;
+    for (const QMargins &rahmen : {Angekuendigt(fenster), GesehenerRahmen(dialog), GesehenerRahmen(!dialog)})
+        if (!rahmen.isNull())
+            return rahmen;
+    for (QWidget *anderes : std::as_const(Platzierte()))
+        if (const QMargins rahmen = anderes ? Angekuendigt(anderes) : QMargins(); !rahmen.isNull())
+            return rahmen;
+    return {};
+}
+
+// Quits a local event loop once the window manager has told the frame it is
+// going to draw round a window.
+class Ankuendigung : public QAbstractNativeEventFilter
+{
+public:
+    Ankuendigung(xcb_window_t fenster, xcb_atom_t ausmasse, QEventLoop &schleife)
+        : m_fenster(fenster), m_ausmasse(ausmasse), m_schleife(schleife)
+    {
+    }
+    bool nativeEventFilter(const QByteArray &, void *nachricht, qintptr *) override
+    {
+        const auto *ereignis = static_cast<const xcb_property_notify_event_t *>(nachricht);
+        if ((ereignis->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && ereignis->window == m_fenster
+            && ereignis->atom == m_ausmasse)
+            m_schleife.quit();
+        return false;
+    }
+
+private:
+    xcb_window_t m_fenster;
+    xcb_atom_t m_ausmasse;
+    QEventLoop &m_schleife;
+};
+
+// Sizes and places the window as it is about to be mapped, and once more when
+// the frame the window manager draws differs from the one it was placed by.
 class Zentrierer : public QObject
 {
 public:
-    Zentrierer(QWidget *fenster, Zentrierung wann, const QWidget *ueber)
-        : QObject(fenster), m_fenster(fenster), m_wann(wann), m_ueber(ueber)
+    Zentrierer(QWidget *fenster, Zentrierung wann, const QWidget *ueber, Einpassen einpassen)
+        : QObject(fenster), m_fenster(fenster), m_wann(wann), m_ueber(ueber), m_einpassen(std::move(einpassen))
     {
         fenster->installEventFilter(this);
+        RahmenErfragen(fenster);
+        Platzierte().removeAll(nullptr);
+        Platzierte().append(fenster);
     }
 
 protected:
@@ -266,32 +204,107 @@ protected:
             // The widget is shown before its native window, which exists by now.
             handle->installEventFilter(this);
         } else if (objekt == handle && gezeigt) {
+            // Answered by now, or not to be answered before the window is mapped.
+            // Elsewhere the platform knows its frame (Wayland's Qt draws its own).
+            m_rahmen = AufX() ? Vermutet(m_fenster) : handle->frameMargins();
+            FesteFunktionen(m_fenster);
             m_platziert = m_wann == Zentrierung::ErstesMal;
-            m_wachen = true;
-            Platzieren(m_fenster, m_ueber);
-        } else if (m_wachen && (art == QEvent::Expose || art == QEvent::Move)
-                   && m_fenster->frameGeometry() != m_fenster->geometry()) {
+            m_wachen = AufX();
+            Platzieren(false);
+        } else if (m_wachen && objekt == handle && (art == QEvent::Expose || art == QEvent::Move)
+                   && !handle->frameMargins().isNull()) {
             // The frame is drawn and known.
-            if (TitelErreichbarHalten(m_fenster)) {
-                m_wachen = false;
-                if (handle)
-                    handle->removeEventFilter(this);
+            m_wachen = false;
+            GesehenerRahmen(m_fenster->windowType() == Qt::Dialog) = handle->frameMargins();
+            if (handle->frameMargins() != m_rahmen) {
+                m_rahmen = handle->frameMargins();
+                Platzieren(true);
             }
+            if (m_platziert)
+                handle->removeEventFilter(this);
         }
         return false;
     }
 
 private:
+    // Framed once already, the window is moved and resized in one go by its
+    // client's place: Qt's record of where it stands can be behind, and a
+    // resize of its own would move it there first.
+    void Platzieren(bool gerahmt)
+    {
+        const QWidget *bezugsfenster = m_ueber ? m_ueber->window() : m_fenster;
+        const QScreen *bildschirm = bezugsfenster->screen();
+        if (!bildschirm)
+            return;
+        const QRect frei = bildschirm->availableGeometry();
+        if (m_einpassen)
+            m_einpassen(m_rahmen, frei);
+        QLayout *layout = m_fenster->layout();
+        if (layout && !gerahmt)
+            layout->activate();
+        const QSize groesse = layout && gerahmt && m_einpassen ? layout->totalSizeHint() : m_fenster->size();
+        // Wayland lets the compositor alone place a window.
+        if (QGuiApplication::platformName().startsWith(u"wayland"))
+            return;
+        const QRect bezug = m_ueber ? Gerahmt(bezugsfenster) : frei;
+        const QSize aussen = groesse.grownBy(m_rahmen);
+        const QPoint ecke(std::max(bezug.left() + (bezug.width() - aussen.width()) / 2, frei.left()),
+                          std::max(bezug.top() + (bezug.height() - aussen.height()) / 2, frei.top()));
+        if (gerahmt) {
+            // Moved by as much as the corner is to move from where the window
+            // manager put it: some tell their frame a pixel off what they draw.
+            const QPoint innen = Gerahmt(m_fenster).topLeft() + QPoint(m_rahmen.left(), m_rahmen.top());
+            m_fenster->setMinimumSize(0, 0);
+            m_fenster->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            m_fenster->setGeometry(QRect(innen + ecke - m_ecke, groesse));
+            if (layout)
+                layout->activate();
+        } else {
+            // By the frame's corner: the window manager puts the corner of
+            // whatever frame it draws there, so the title bar is on the
+            // desktop even where the frame was not known.
+            m_fenster->windowHandle()->setFramePosition(ecke);
+        }
+        m_ecke = ecke;
+    }
+
     QWidget *m_fenster;
     Zentrierung m_wann;
     QPointer<const QWidget> m_ueber;
+    Einpassen m_einpassen;
+    QMargins m_rahmen;
+    QPoint m_ecke;
     bool m_platziert = false;
     bool m_wachen = false;
 };
 
 } // namespace
 
-void BeimZeigenZentrieren(QWidget *fenster, Zentrierung wann, const QWidget *ueber)
+void BeimZeigenZentrieren(QWidget *fenster, Zentrierung wann, const QWidget *ueber, Einpassen einpassen)
 {
-    new Zentrierer(fenster, wann, ueber);
+    new Zentrierer(fenster, wann, ueber, std::move(einpassen));
+}
+
+void RahmenAbwarten(QWidget *fenster)
+{
+    xcb_connection_t *x = Verbindung();
+    if (!x || !Vermutet(fenster).isNull())
+        return;
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> liste(
+        xcb_get_property_reply(x, xcb_get_property(x, false, wurzel, Atom(x, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024),
+                               nullptr),
+        &std::free);
+    if (!liste || liste->format != 32)
+        return;
+    const auto *anfang = static_cast<const xcb_atom_t *>(xcb_get_property_value(liste.get()));
+    const auto *ende = anfang + xcb_get_property_value_length(liste.get()) / 4;
+    if (std::find(anfang, ende, Atom(x, "_NET_REQUEST_FRAME_EXTENTS")) == ende)
+        return;
+    QEventLoop schleife;
+    Ankuendigung filter(xcb_window_t(fenster->winId()), Atom(x, "_NET_FRAME_EXTENTS"), schleife);
+    qApp->installNativeEventFilter(&filter);
+    QTimer::singleShot(200, &schleife, &QEventLoop::quit);
+    schleife.exec(QEventLoop::ExcludeUserInputEvents);
+    qApp->removeNativeEventFilter(&filter);
 }

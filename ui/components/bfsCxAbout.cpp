@@ -8,15 +8,30 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
 
-// An etched line across the dialog: shadow on the first row, highlight below.
+// An etched line across the dialog, the full width: shadow on the first row,
+// highlight below. The style's own sunken line stops the highlight a pixel short.
+class Trennlinie : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter maler(this);
+        maler.fillRect(0, 0, width(), 1, palette().color(QPalette::Dark));
+        maler.fillRect(0, 1, width(), 1, palette().color(QPalette::Light));
+    }
+};
+
 void trennlinie(int oben, QWidget *eltern)
 {
-    auto *linie = new QFrame(eltern);
-    linie->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    auto *linie = new Trennlinie(eltern);
     linie->setGeometry(0, oben, eltern->width(), 2);
 }
 

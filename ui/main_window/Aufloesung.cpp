@@ -6,15 +6,18 @@
 
 #include "components/BFSMonitor.h"
 #include "components/Designschrift.h"
+#include "components/Fensterlage.h"
 #include "components/Meldung.h"
 #include "ui_Unit1.h"
+
+#include <QLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The old platform's window frame took this much of the outer window size
-// (caption and menu bar included); the client area is what remains.
+// The layout tables place the panels in the client area that the old
+// platform's frame, caption and menu bar left of the outer window size.
 constexpr int Rahmenbreite = 8;
 constexpr int Rahmenhoehe = 46;
 
@@ -34,12 +37,42 @@ void setFontPoints(QWidget *w, int punkte)
 
 void TForm1::setFensterBreite(int aussen)
 {
+    m_aussengroesse.setWidth(aussen);
     ui->Clientbereich->setFixedWidth(aussen - Rahmenbreite);
 }
 
 void TForm1::setFensterHoehe(int aussen)
 {
+    m_aussengroesse.setHeight(aussen);
     ui->Clientbereich->setFixedHeight(aussen - Rahmenhoehe);
+}
+
+void TForm1::Einpassen(const QMargins &rahmen, const QRect &frei)
+{
+    // The table's outer size, frame, caption and menu bar included, as far
+    // as the free area holds it. The status panel keeps its box whole: in
+    // the large layout it gives up only the empty part below the box.
+    layout()->activate();
+    const int menue = height() - ui->Clientbereich->height();
+    const int statusbox = ui->Panel2->y() + ui->RichEdit1->geometry().bottom() + ui->RichEdit1->y() + 1;
+    QSize innen = m_aussengroesse.boundedTo(frei.size()).shrunkBy(rahmen) - QSize(0, menue);
+    innen.setHeight(std::max(innen.height(), statusbox));
+    // A window whose frame fills the free area both ways is taken for one
+    // that wants to be maximised (xfwm4 maximises it).
+    if (innen.grownBy(rahmen).width() >= frei.width() && innen.grownBy(rahmen).height() + menue >= frei.height())
+        innen.rwidth() -= 1;
+    // The panels that reach the client area's right or lower edge keep reaching it.
+    const QRect vorher(QPoint(), ui->Clientbereich->size());
+    const QRect nachher(QPoint(), innen);
+    for (QWidget *panel : {ui->Panel1, ui->Panel2}) {
+        QRect lage = panel->geometry();
+        if (lage.right() == vorher.right())
+            lage.setRight(nachher.right());
+        if (lage.bottom() == vorher.bottom())
+            lage.setBottom(nachher.bottom());
+        panel->setGeometry(lage);
+    }
+    ui->Clientbereich->setFixedSize(innen);
 }
 
 void TForm1::AufloesungAnwenden()
@@ -136,7 +169,9 @@ void TForm1::KleinesLayout()
 void TForm1::GeringeAufloesungErfragen()
 {
     AufloesungAbgelehnt = false;
-    // Asked before any window of the program is shown, so the box stands alone.
+    // Asked before any window of the program is shown, so the box stands
+    // alone, placed by the frame announced for the main window.
+    RahmenAbwarten(this);
     const bool trotzdem = Meldung::JaNein(
         nullptr, u"Zu geringe Auflösung"_s,
         u"Das Programm wurde für Auflösungen ab 800x600 geschrieben. Trotzdem ausführen ?"_s);

@@ -5,6 +5,7 @@
 
 #include "components/Designfarben.h"
 #include "components/Designschrift.h"
+#include "components/Fensterlage.h"
 #include "components/Geraeteraster.h"
 #include "main_window/Unit1.h"
 #include "secondary/Bilder.h"
@@ -44,6 +45,7 @@ int Programmablauf()
     // Declined the low resolution: end before any window is shown.
     if (Form1.AufloesungWurdeAbgelehnt())
         return 0;
+    RahmenAbwarten(&Form1);
     Form1.show();
 
     TForm2 Form2(&Form1);

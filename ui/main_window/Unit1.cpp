@@ -61,6 +61,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     AlsAnzeigeEinrichten(ui->RichEdit1);
+    // The status box's sunken edge: shadow at the top and left, light below and right.
+    ui->RichEdit1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ui->RichEdit1->setLineWidth(1);
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
 
     ui->BFSLabelGradient2->setText(Einstellungen::Mitwirkende());
@@ -86,8 +89,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     for (const Quadrant &q : Quadranten())
         AlsAuswahllisteEinrichten(q.liste);
 
+    // Before FormCreate: the low-resolution question it may ask is placed by
+    // the frame the window manager announces for this window meanwhile.
+    BeimZeigenZentrieren(this, Zentrierung::ErstesMal, nullptr,
+                         [this](const QMargins &rahmen, const QRect &frei) { Einpassen(rahmen, frei); });
     FormCreate(this);
-    BeimZeigenZentrieren(this, Zentrierung::ErstesMal);
     KeinControlFokussieren();
 }
 
@@ -205,14 +211,19 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
 void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        // A click on this window while a window modal for it is open: the
+        // A click on this window while a window modal for it is open: an X
         // window manager activates this one, but the modal one takes the keys.
-        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this)
-            modal->activateWindow();
-        // Activated again with no control focused (a control that had it was
-        // disabled meanwhile), Qt would give the focus to the first one.
-        else if (!focusWidget() && !m_fokusRuht)
+        // Wayland's Qt hands the activation on by itself, and a second request
+        // on top of its own leaves the keys with nobody.
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != this) {
+            if (QGuiApplication::platformName() == u"xcb")
+                modal->activateWindow();
+        } else if (!focusWidget() && !m_fokusRuht) {
+            // Activated again with no control focused (a control that had it
+            // was disabled meanwhile), Qt would give the focus to the first one.
             KeinControlFokussieren();
+        }
     }
     QMainWindow::changeEvent(event);
 }

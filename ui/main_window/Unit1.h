@@ -128,9 +128,11 @@ private:
 
     void MenuesEinrichten();
     void TitelAusrichten(int mitte);
-    // The old platform's outer window sizes, turned into our client area.
+    // The layout tables' outer window sizes, and our client area fitted to
+    // them by the frame the window manager draws.
     void setFensterBreite(int aussen);
     void setFensterHoehe(int aussen);
+    void Einpassen(const QMargins &rahmen, const QRect &frei);
     void ListeGewaehlt(const Quadrant &quadrant);
     // No control has the focus: the window itself holds it.
     void KeinControlFokussieren();
@@ -149,6 +151,7 @@ private:
     // Yes was answered while a drawing ran: the window closes once it is done.
     bool m_endeBestaetigt = false;
     bool m_fokusRuht = false;
+    QSize m_aussengroesse;
     Vorleser *m_vorleser = nullptr;
     int m_schritteSeitDienst = 0;
     std::chrono::steady_clock::time_point m_letzterDienst;

@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How fast the windows appear on an X screen with a window manager (run it
+// on one: DISPLAY set, a window manager managing the screen):
+// - a message box, placed as the program places them, from show() to its
+//   first expose, when the window manager has mapped it;
+// - start-up, from launching the process to the main window's first expose,
+//   the program's against a bare QMainWindow with a menu bar, launched in
+//   turns.
+#include "components/Fensterlage.h"
+#include "main_window/Programm.h"
+#include "main_window/Unit1.h"
+#include "secondary/Unit2.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Calls gezeigt once the window's native window is first exposed.
+class Sichtbar : public QObject
+{
+public:
+    Sichtbar(QWindow *fenster, std::function<void()> gezeigt) : m_gezeigt(std::move(gezeigt))
+    {
+        fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Expose && static_cast<QWindow *>(objekt)->isExposed() && m_gezeigt) {
+            auto gezeigt = std::move(m_gezeigt);
+            m_gezeigt = nullptr;
+            gezeigt();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_gezeigt;
+};
+
+void ausgeben(const char *was, std::vector<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    std::printf("%-46s median %7.1f ms   max %7.1f ms   (%zu runs)\n", was, werte[werte.size() / 2], werte.back(),
+                werte.size());
+}
+
+// A child process: shows its window, says so on stdout at the first expose, ends.
+int Kind(bool programm)
+{
+    std::unique_ptr<QWidget> fenster;
+    std::unique_ptr<TForm2> form2;
+    if (programm) {
+        OberflaecheEinrichten();
+        auto form1 = std::make_unique<TForm1>();
+        RahmenAbwarten(form1.get());
+        fenster = std::move(form1);
+    } else {
+        auto nackt = std::make_unique<QMainWindow>();
+        nackt->menuBar()->addMenu(u"&Datei"_s);
+        nackt->resize(800, 600);
+        fenster = std::move(nackt);
+    }
+    fenster->show();
+    if (programm)
+        form2 = std::make_unique<TForm2>(static_cast<TForm1 *>(fenster.get()));
+    Sichtbar sichtbar(fenster->windowHandle(), [] {
+        std::puts("gezeigt");
+        std::fflush(stdout);
+        // exit, not quit: quit would close the main window, which asks first.
+        QCoreApplication::exit(0);
+    });
+    return QApplication::exec();
+}
+
+double Start(const QString &modus)
+{
+    QProcess kind;
+    QElapsedTimer uhr;
+    uhr.start();
+    kind.start(QCoreApplication::applicationFilePath(), {modus});
+    kind.waitForReadyRead(10000);
+    const double ms = double(uhr.nsecsElapsed()) / 1e6;
+    kind.waitForFinished(10000);
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (QGuiApplication::platformName() != u"xcb") {
+        std::fprintf(stderr, "run it on an X screen with a window manager\n");
+        return 2;
+    }
+    if (argc > 1)
+        return Kind(qstrcmp(argv[1], "programm") == 0);
+
+    OberflaecheEinrichten();
+    TForm1 hauptfenster;
+    hauptfenster.show();
+    QEventLoop warten;
+    Sichtbar gezeigt(hauptfenster.windowHandle(), [&] { warten.quit(); });
+    warten.exec();
+
+    std::vector<double> kasten;
+    for (int i = 0; i < 15; ++i) {
+        QMessageBox box(QMessageBox::NoIcon, u"Ende ?"_s, u"Wollen Sie das Programm wirklich beenden ?"_s,
+                        QMessageBox::Yes | QMessageBox::No, &hauptfenster);
+        BeimZeigenZentrieren(&box, Zentrierung::JedesMal, &hauptfenster);
+        QEventLoop schleife;
+        QElapsedTimer uhr;
+        uhr.start();
+        box.show();
+        Sichtbar sichtbar(box.windowHandle(), [&] {
+            kasten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+            schleife.quit();
+        });
+        QTimer::singleShot(5000, &schleife, &QEventLoop::quit);
+        schleife.exec();
+    }
+    ausgeben("message box, show() to mapped", kasten);
+
+    std::vector<double> programm, nackt;
+    for (int i = 0; i < 7; ++i) {
+        programm.push_back(Start(u"programm"_s));
+        nackt.push_back(Start(u"nackt"_s));
+    }
+    ausgeben("start-up, the program's main window", programm);
+    ausgeben("start-up, a bare QMainWindow with a menu bar", nackt);
+    std::sort(programm.begin(), programm.end());
+    std::sort(nackt.begin(), nackt.end());
+    std::printf("start-up ratio (medians): %.2f\n", programm[programm.size() / 2] / nackt[nackt.size() / 2]);
+    return 0;
+}
