@@ -6,15 +6,17 @@
 #include "Vorschrift.h"
 #include "Zeichnen.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
 #include <bit>
 #include <map>
-#include <regex>
 #include <set>
 #include <thread>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 using namespace engine;
 
@@ -431,25 +433,26 @@ bool leer(const Flaeche &flaeche, Block block)
 }
 
 // Read as a listener would: each block the description says stays empty.
-std::vector<Block> leereBloecke(const std::string &text, int seite)
+std::vector<Block> leereBloecke(const std::string &beschreibung, int seite)
 {
-    static const std::regex ganz("^Das Viertel (\\w+ \\w+) bleibt leer\\.");
-    static const std::regex viertelsatz(" Im Viertel (\\w+ \\w+) bleibt die Ecke (\\w+ \\w+) leer([^.]*)\\.");
-    static const std::regex eckenteil("in (?:seiner Ecke|der) (\\w+ \\w+) deren Ecke (\\w+ \\w+)");
+    static const QRegularExpression ganz(u"^Das Viertel (\\w+ \\w+) bleibt leer\\."_s);
+    static const QRegularExpression viertelsatz(u" Im Viertel (\\w+ \\w+) bleibt die Ecke (\\w+ \\w+) leer([^.]*)\\."_s);
+    static const QRegularExpression eckenteil(u"in (?:seiner Ecke|der) (\\w+ \\w+) deren Ecke (\\w+ \\w+)"_s);
+    const auto lage = [](const QRegularExpressionMatch &treffer, int nummer) {
+        return Viertelnummer(treffer.captured(nummer).toStdString());
+    };
+    const QString text = QString::fromStdString(beschreibung);
     std::vector<Block> bloecke;
     const Block alles{0, 0, seite};
-    std::smatch treffer;
-    if (!std::regex_search(text, treffer, ganz))
+    const QRegularExpressionMatch treffer = ganz.match(text);
+    if (!treffer.hasMatch())
         return bloecke;
-    bloecke.push_back(Teil(alles, Viertelnummer(treffer[1])));
-    for (auto satz = std::sregex_iterator(text.begin(), text.end(), viertelsatz); satz != std::sregex_iterator();
-         ++satz) {
-        const Block viertel = Teil(alles, Viertelnummer((*satz)[1]));
-        bloecke.push_back(Teil(viertel, Viertelnummer((*satz)[2])));
-        const std::string rest = (*satz)[3];
-        for (auto teil = std::sregex_iterator(rest.begin(), rest.end(), eckenteil); teil != std::sregex_iterator();
-             ++teil)
-            bloecke.push_back(Teil(Teil(viertel, Viertelnummer((*teil)[1])), Viertelnummer((*teil)[2])));
+    bloecke.push_back(Teil(alles, lage(treffer, 1)));
+    for (const QRegularExpressionMatch &satz : viertelsatz.globalMatch(text)) {
+        const Block viertel = Teil(alles, lage(satz, 1));
+        bloecke.push_back(Teil(viertel, lage(satz, 2)));
+        for (const QRegularExpressionMatch &teil : eckenteil.globalMatch(satz.captured(3)))
+            bloecke.push_back(Teil(Teil(viertel, lage(teil, 1)), lage(teil, 2)));
     }
     return bloecke;
 }
@@ -480,8 +483,8 @@ void TestEngine::descriptionsNameTheFiguresOneToOne()
             QVERIFY2(block.seite > 0 && leer(flaeche, block), text.c_str());
 
         // Plain words: no code of the rule, no digit, no bracket.
-        static const std::regex wort("[A-Za-zäöüß]+|[ ,.]");
-        QVERIFY2(std::regex_replace(text, wort, "").empty(), text.c_str());
+        static const QRegularExpression wort(u"^[A-Za-zäöüß ,.]*$"_s);
+        QVERIFY2(wort.match(QString::fromStdString(text)).hasMatch(), text.c_str());
         for (std::string_view code : Symmetrietexte)
             QVERIFY2(text.find(" " + std::string(code) + " ") == std::string::npos, text.c_str());
     }

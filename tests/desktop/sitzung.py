@@ -414,6 +414,8 @@ class Programm:
     def anwendung(self):
         """The program's node in the accessibility tree, once it is there."""
         def suchen():
+            if self.prozess.poll() is not None:
+                raise AssertionError(f"the program ended with exit code {self.prozess.returncode}")
             desktop = pyatspi.Registry.getDesktop(0)
             for i in range(desktop.childCount):
                 app = desktop.getChildAtIndex(i)
