@@ -363,9 +363,12 @@ class Sitzung:
             befehl += ["-crop", f"{b}x{h}+{x}+{y}", "+repage"]
         subprocess.run(befehl + [datei], env=self.umgebung, check=True)
 
-    def sichtbare_fenster(self, name):
-        """The X windows of that title shown on the screen."""
-        ergebnis = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"],
+    def sichtbare_fenster(self, name, pid=None):
+        """The X windows of that title shown on the screen; with pid, only
+        that process's: mutter 48 draws its frames in a process of its own,
+        and each frame window carries its client's title."""
+        von = ["--all", "--pid", str(pid)] if pid else []
+        ergebnis = subprocess.run(["xdotool", "search", "--onlyvisible", *von, "--name", f"^{name}$"],
                                   env=self.umgebung, capture_output=True, text=True)
         return ergebnis.stdout.split()
 

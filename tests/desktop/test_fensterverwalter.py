@@ -149,7 +149,7 @@ class Fensterverwalter(unittest.TestCase):
     def x_fenster(self, titel):
         """The one X window of that title on the screen."""
         def einziges():
-            fenster = self.bildschirm.sichtbare_fenster(re.escape(titel))
+            fenster = self.bildschirm.sichtbare_fenster(re.escape(titel), self.programm.prozess.pid)
             return fenster[0] if len(fenster) == 1 else None
         return warten(einziges, f"the window {titel} on the screen")
 
