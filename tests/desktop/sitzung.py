@@ -243,13 +243,15 @@ class Sitzung:
             self.umgebung.pop("QT_QPA_PLATFORM", None)
             self.umgebung.pop("WAYLAND_DISPLAY", None)
             os.environ.update(DISPLAY=self.display, XDG_RUNTIME_DIR=self.laufzeit)
-            self._fenstermanager_starten()
             # What the session bus starts, the accessibility bus among them,
             # belongs to this screen; parallel sessions would share its socket.
+            # Told before the window manager starts: metacity and xfwm4 start
+            # the accessibility bus themselves.
             subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
                             "/org/freedesktop/DBus", "org.freedesktop.DBus.UpdateActivationEnvironment",
                             f"dict:string:string:DISPLAY,{self.display},XDG_RUNTIME_DIR,{self.laufzeit}"],
                            check=True, stdout=subprocess.DEVNULL)
+            self._fenstermanager_starten()
             # As a screen reader does: tell every program that someone listens.
             subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
                             "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
