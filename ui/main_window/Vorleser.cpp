@@ -179,8 +179,7 @@ void Vorleser::StatusleisteBenennen()
     // A reader's command to read the status bar brings the status text back,
     // and what the drawing area shows, which takes no focus.
     const QString figur = m_flaeche->accessibleDescription();
-    const QString &status = m_status;
-    m_statusleiste->setAccessibleName(figur == KeineFigur ? status : status + u' ' + figur);
+    m_statusleiste->setAccessibleName(figur == KeineFigur ? m_status : m_status + u' ' + figur);
 }
 
 void Vorleser::Sprechen(const QString &text)

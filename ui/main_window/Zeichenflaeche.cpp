@@ -20,10 +20,7 @@ void Zeichenflaeche::PixelSetzen(int spalte, int zeile, engine::Farbe farbe)
     // The engine's colours are 0x00BBGGRR.
     m_bild.setPixel(spalte, zeile, qRgb(int(farbe & 0xFF), int((farbe >> 8) & 0xFF), int((farbe >> 16) & 0xFF)));
     m_geaendert |= QRect(spalte, zeile, 1, 1);
-    const auto stelle = std::size_t(zeile) * std::size_t(m_bild.width()) + std::size_t(spalte);
-    const bool schwarz = farbe == engine::Schwarz;
-    m_schwarzePixel += int(schwarz) - int(m_schwarz[stelle]);
-    m_schwarz[stelle] = schwarz;
+    m_schwarz[std::size_t(zeile) * std::size_t(m_bild.width()) + std::size_t(spalte)] = farbe == engine::Schwarz;
 }
 
 std::array<long, 4> Zeichenflaeche::SchwarzeJeViertel() const
@@ -51,7 +48,6 @@ void Zeichenflaeche::Leeren()
     m_bild.fill(palette().color(QPalette::Window));
     m_geaendert = {};
     std::fill(m_schwarz.begin(), m_schwarz.end(), false);
-    m_schwarzePixel = 0;
     update();
 }
 
@@ -64,13 +60,10 @@ void Zeichenflaeche::resizeEvent(QResizeEvent *event)
         painter.drawImage(0, 0, m_bild);
     }
     std::vector<bool> schwarz(std::size_t(neu.width()) * std::size_t(neu.height()), false);
-    m_schwarzePixel = 0;
     for (int zeile = 0; zeile < std::min(neu.height(), m_bild.height()); ++zeile)
         for (int spalte = 0; spalte < std::min(neu.width(), m_bild.width()); ++spalte)
-            if (m_schwarz[std::size_t(zeile) * std::size_t(m_bild.width()) + std::size_t(spalte)]) {
-                schwarz[std::size_t(zeile) * std::size_t(neu.width()) + std::size_t(spalte)] = true;
-                ++m_schwarzePixel;
-            }
+            schwarz[std::size_t(zeile) * std::size_t(neu.width()) + std::size_t(spalte)] =
+                m_schwarz[std::size_t(zeile) * std::size_t(m_bild.width()) + std::size_t(spalte)];
     m_schwarz = std::move(schwarz);
     m_bild = neu;
     QWidget::resizeEvent(event);

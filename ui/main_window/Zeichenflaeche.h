@@ -28,9 +28,8 @@ public:
     // Back to the window's background.
     void Leeren();
 
-    // How many pixels were last set black, counted as they are set.
-    int SchwarzePixel() const { return m_schwarzePixel; }
-    // The same per quarter of the area, by column digit * 2 + row digit.
+    // How many pixels were last set black, per quarter of the area, by
+    // column digit * 2 + row digit.
     std::array<long, 4> SchwarzeJeViertel() const;
 
 protected:
@@ -42,5 +41,4 @@ private:
     QRect m_geaendert;
     // Which pixels were last set black: the background may be black itself.
     std::vector<bool> m_schwarz;
-    int m_schwarzePixel = 0;
 };
