@@ -83,8 +83,10 @@ class Aufzeichnung:
             else:
                 ort = tuple(werte[1:3])
             # mutter maps its frame and only then moves it by the pixel of
-            # invisible border it draws round it: no move a person sees.
-            if gezeigt and ort and (not orte or max(abs(orte[-1][0] - ort[0]), abs(orte[-1][1] - ort[1])) > 1):
+            # invisible border it draws round it, and the program's window
+            # framed by fluxbox follows the pixel or two by which fluxbox
+            # told its frame off what it draws: no move a person sees.
+            if gezeigt and ort and (not orte or max(abs(orte[-1][0] - ort[0]), abs(orte[-1][1] - ort[1])) > 2):
                 orte.append(ort)
         return orte
 
@@ -201,9 +203,12 @@ class Fensterverwalter(unittest.TestCase):
                 x, y, b, h = lage
                 frei_x, frei_y, frei_b, frei_h = self.bildschirm.frei()
                 # Where the frame does not fit beside the panels, the title bar
-                # still lies on the free area, at its top left.
+                # still lies on the free area, at its top left: within the
+                # pixel or two by which fluxbox tells its frame off what it
+                # draws, as for a centred window.
                 if b > frei_b or h > frei_h:
-                    self.assertEqual((x, y), (frei_x, frei_y), f"the main window framed {b}x{h} at {x},{y}")
+                    self.assertLessEqual(max(abs(x - frei_x), abs(y - frei_y)), 2,
+                                         f"the main window framed {b}x{h} at {x},{y}")
                 else:
                     self.assertMittig(HAUPTTITEL, lage, (frei_x, frei_y, frei_b, frei_h))
                 self.assertErscheintWoEsBleibt(HAUPTTITEL, orte)
