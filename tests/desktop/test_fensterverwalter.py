@@ -26,8 +26,9 @@ EINSTELLUNGEN = argparse.Namespace()
 BILDSCHIRME = [(1366, 768), (1024, 768), (800, 600)]
 
 # Window managers that tell the frame they draw only for a window they have
-# mapped, though they list _NET_REQUEST_FRAME_EXTENTS.
-NENNT_RAHMEN_ERST_GEZEIGT = {"fluxbox"}
+# mapped, though they list _NET_REQUEST_FRAME_EXTENTS: mutter does so from
+# version 44 on, where a program of its own draws the frames.
+NENNT_RAHMEN_ERST_GEZEIGT = {"fluxbox", "mutter"}
 
 GEOMETRIE = re.compile(r"window (0x[0-9a-f]+), \((-?\d+),(-?\d+)\), width (\d+), height (\d+)")
 GEZEIGT = re.compile(r"^\s*event 0x[0-9a-f]+, window (0x[0-9a-f]+)")
@@ -62,7 +63,7 @@ class Aufzeichnung:
                 if art == "PropertyNotify":
                     self.ereignisse.append((art,))
             elif art in ("CreateNotify", "ConfigureNotify") and (treffer := GEOMETRIE.search(zeile)):
-                self.ereignisse.append((art, int(treffer[1], 16), int(treffer[2]), int(treffer[3])))
+                self.ereignisse.append((art, int(treffer[1], 16), *(int(treffer[i]) for i in range(2, 6))))
                 art = None
             elif art == "MapNotify" and (treffer := GEZEIGT.search(zeile)):
                 self.ereignisse.append((art, int(treffer[1], 16)))
@@ -70,8 +71,11 @@ class Aufzeichnung:
 
     def orte(self, fenster):
         """The framed places, x and y, a window stood at on the screen, from
-        its first mapping on."""
+        its first mapping on, once its frame holds it."""
         rahmen = self.bildschirm.rahmen_von(fenster)
+        info = subprocess.run(["xwininfo", "-id", str(fenster)], env=self.bildschirm.umgebung, check=True,
+                              capture_output=True, text=True).stdout
+        breite, hoehe = (int(re.search(rf"{groesse}: (\d+)", info)[1]) for groesse in ("Width", "Height"))
         orte = []
         ort = None
         gezeigt = False
@@ -80,8 +84,13 @@ class Aufzeichnung:
                 continue
             if art == "MapNotify":
                 gezeigt = True
-            else:
+            elif werte[3] >= breite and werte[4] >= hoehe:
                 ort = tuple(werte[1:3])
+            else:
+                # kwin and mutter map a frame before they fit it round its
+                # window, at (0, 0) and smaller than the window itself, and
+                # show it only once it holds the window.
+                ort = None
             # mutter maps its frame and only then moves it by the pixel of
             # invisible border it draws round it, and the program's window
             # framed by fluxbox follows the pixel or two by which fluxbox

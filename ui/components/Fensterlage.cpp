@@ -88,6 +88,12 @@ void RahmenErfragen(QWidget *fenster)
     // The frame depends on whether the window can be resized.
     if (fenster->layout())
         fenster->layout()->activate();
+    // The window is placed by its frame's corner, and the window manager is
+    // told so from the start: metacity can keep the gravity of the hints it
+    // saw when asked for the frame, and put the window itself where its
+    // frame was to go.
+    if (!fenster->testAttribute(Qt::WA_WState_Created))
+        fenster->move(fenster->pos());
     FesteFunktionen(fenster);
     xcb_client_message_event_t nachricht{};
     nachricht.response_type = XCB_CLIENT_MESSAGE;

@@ -45,6 +45,14 @@ void Beschriften(QLabel *beschriftung, const QString &text)
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
+    // The window manager is asked for its frame as soon as the window's kind
+    // is settled, and answers while the rest is built: the window is placed
+    // by that frame, and so is the low-resolution question FormCreate may ask.
+    FesterRahmen(this, Qt::Window);
+    ui->Clientbereich->setFixedSize(Designflaeche);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    BeimZeigenZentrieren(this, Zentrierung::ErstesMal, nullptr,
+                         [this](const QMargins &rahmen, const QRect &frei) { Einpassen(rahmen, frei); });
     // Before the handlers below: a choice is spoken before what follows from it.
     {
         // Read as the squares stand: the upper left one first.
@@ -55,10 +63,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     }
     Designschrift::Anwenden(this);
     BFSMonitor1 = new TBFSMonitor(this);
-
-    FesterRahmen(this, Qt::Window);
-    ui->Clientbereich->setFixedSize(Designflaeche);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     AlsAnzeigeEinrichten(ui->RichEdit1);
     // The status box's sunken edge: shadow at the top and left, light below and right.
@@ -89,10 +93,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     for (const Quadrant &q : Quadranten())
         AlsAuswahllisteEinrichten(q.liste);
 
-    // Before FormCreate: the low-resolution question it may ask is placed by
-    // the frame the window manager announces for this window meanwhile.
-    BeimZeigenZentrieren(this, Zentrierung::ErstesMal, nullptr,
-                         [this](const QMargins &rahmen, const QRect &frei) { Einpassen(rahmen, frei); });
     FormCreate(this);
     KeinControlFokussieren();
 }
