@@ -404,7 +404,8 @@ class Sitzung:
         return [int(z, 16) for z in ausgabe.partition("#")[2].replace(",", " ").split()]
 
     def programm_starten(self, programm, *argumente, umgebung=None):
-        """Starts the program; umgebung adds to the session's environment."""
+        """Starts the program; umgebung adds to the session's environment, a
+        variable given as None is left out."""
         return Programm(self, programm, argumente, umgebung or {})
 
 
@@ -413,7 +414,8 @@ class Programm:
 
     def __init__(self, sitzung, programm, argumente, umgebung):
         self.sitzung = sitzung
-        self.prozess = subprocess.Popen([programm, *argumente], env=dict(sitzung.umgebung, **umgebung))
+        umgebung = {k: v for k, v in dict(sitzung.umgebung, **umgebung).items() if v is not None}
+        self.prozess = subprocess.Popen([programm, *argumente], env=umgebung)
         self.name = ANWENDUNGSNAME
 
     def anwendung(self):

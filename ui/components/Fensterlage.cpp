@@ -215,7 +215,8 @@ protected:
             m_rahmen = AufX() ? Vermutet(m_fenster) : handle->frameMargins();
             FesteFunktionen(m_fenster);
             m_platziert = m_wann == Zentrierung::ErstesMal;
-            m_wachen = AufX();
+            // Wayland's Qt knows the frame it draws only once the window is shown.
+            m_wachen = true;
             Platzieren(false);
         } else if (m_wachen && objekt == handle && (art == QEvent::Expose || art == QEvent::Move)
                    && !handle->frameMargins().isNull()) {
@@ -250,8 +251,11 @@ private:
             layout->activate();
         const QSize groesse = layout && gerahmt && m_einpassen ? layout->totalSizeHint() : m_fenster->size();
         // Wayland lets the compositor alone place a window.
-        if (QGuiApplication::platformName().startsWith(u"wayland"))
+        if (QGuiApplication::platformName().startsWith(u"wayland")) {
+            if (layout && gerahmt)
+                layout->activate();
             return;
+        }
         const QRect bezug = m_ueber ? Gerahmt(bezugsfenster) : frei;
         const QSize aussen = groesse.grownBy(m_rahmen);
         const QPoint ecke(std::max(bezug.left() + (bezug.width() - aussen.width()) / 2, frei.left()),

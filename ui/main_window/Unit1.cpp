@@ -23,6 +23,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTime>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -211,14 +212,18 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
 void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        // A click on this window while a window modal for it is open: an X
-        // window manager activates this one, but the modal one takes the keys.
-        // Wayland's Qt hands the activation on by itself, and a second request
-        // on top of its own leaves the keys with nobody.
+        // A click on this window while a window modal for it is open: the
+        // window manager or compositor activates this one, but the modal one
+        // takes the keys. A Wayland compositor (KWin) grants the activation
+        // only to the program's active window, which this one is once the
+        // event is handled; asked at once, on top of Qt's own requests, the
+        // keys stay with nobody.
         QWidget *modal = QApplication::activeModalWidget();
         if (modal && modal != this) {
             if (QGuiApplication::platformName() == u"xcb")
                 modal->activateWindow();
+            else
+                QTimer::singleShot(0, modal, [modal] { modal->activateWindow(); });
         } else if (!focusWidget() && !m_fokusRuht) {
             // Activated again with no control focused (a control that had it
             // was disabled meanwhile), Qt would give the focus to the first one.

@@ -1,0 +1,224 @@
+# SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The program as a Wayland client. The compositor runs in a window of an X
+server (Xvfb), as a nested session does: what xdotool clicks and types there
+reaches the compositor as a person's input through its seat, and the
+compositor hands it on to the program, which knows of no X server. weston
+leaves the frame to the program, where Qt draws it; kwin_wayland draws it
+itself and hands the keys on through xdg-activation, as a KDE Plasma session
+does.
+
+    dbus-run-session -- python3 test_wayland.py --programm BIN --compositor weston
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import time
+import unittest
+
+import sitzung
+from sitzung import HAUPTTITEL, warten
+
+EINSTELLUNGEN = argparse.Namespace()
+
+# The layout each screen gets and the outer size its table gives the window.
+AUSSENGROESSE = {(1280, 1024): (1024, 768), (1366, 768): (1024, 768), (1024, 768): (1024, 768)}
+
+WESTON_EINSTELLUNGEN = """\
+[core]
+idle-time=0
+[shell]
+background-color=0xff204060
+panel-position=none
+locking=false
+"""
+
+SZENE = re.compile(r"top-level window '(?P<titel>[^']*)'.*\n\s*position: \((?P<x>-?\d+), (?P<y>-?\d+)\) -> "
+                   r"\((?P<x2>-?\d+), (?P<y2>-?\d+)\)\n\s*\[opaque: \((?P<ox>-?\d+), (?P<oy>-?\d+)\) -> "
+                   r"\((?P<ox2>-?\d+), (?P<oy2>-?\d+)\)\]")
+
+
+class Waylandsitzung(sitzung.Sitzung):
+    """An X screen with a Wayland compositor in a window that fills it."""
+
+    def __init__(self, breite, hoehe, compositor):
+        self.compositor = compositor
+        self._skripte = 0
+        super().__init__(breite, hoehe, compositor)
+
+    def _fenstermanager_starten(self):
+        self.socket = f"wayland-{os.getpid()}"
+        self.protokoll = os.path.join(self.laufzeit, f"{self.compositor}.log")
+        if self.compositor == "weston":
+            einstellungen = os.path.join(self.laufzeit, "weston.ini")
+            with open(einstellungen, "w", encoding="utf-8") as datei:
+                datei.write(WESTON_EINSTELLUNGEN)
+            # --debug offers the scene graph, with each window's place and size.
+            befehl = ["weston", "--debug", f"--config={einstellungen}", "--backend=x11-backend.so", "--use-pixman",
+                      f"--width={self.breite}", f"--height={self.hoehe}", f"--socket={self.socket}"]
+        else:
+            # The file capabilities Debian gives kwin_wayland make exec fail
+            # in a container without them; a copy has none.
+            kopie = os.path.join(self.laufzeit, "kwin", "kwin_wayland")
+            os.makedirs(os.path.dirname(kopie))
+            shutil.copy(shutil.which("kwin_wayland"), kopie)
+            befehl = [kopie, "--x11-display", self.display, "--width", str(self.breite), "--height",
+                      str(self.hoehe), "--socket", self.socket]
+        # KWin's settings of this session alone, none of the user's.
+        umgebung = dict(self.umgebung, XDG_CONFIG_HOME=os.path.join(self.laufzeit, "einstellungen"),
+                        QT_QPA_PLATFORM="xcb")
+        with open(self.protokoll, "w", encoding="utf-8") as protokoll:
+            self.prozesse.append(subprocess.Popen(befehl, env=umgebung, stdout=protokoll, stderr=subprocess.STDOUT))
+        warten(lambda: os.path.exists(os.path.join(self.laufzeit, self.socket)), f"{self.compositor} to listen")
+        # Its window, named by weston and KWin alike, takes the keys as a
+        # window manager would give them to it.
+        fenster = warten(lambda: re.search(r"(0x[0-9a-f]+) \"[^\"]*Compositor", subprocess.run(
+            ["xwininfo", "-root", "-children"], env=self.umgebung, capture_output=True, text=True).stdout),
+            f"{self.compositor}'s window")[1]
+        self.xdotool("windowfocus", "--sync", fenster)
+
+    def klicken_in(self, titel, element):
+        """Clicks the middle of an element of a window: a Wayland client
+        knows its controls' places within its window alone."""
+        x, y, _, _ = self.fenster()[titel][1]
+        ex, ey, b, h = element.rechteck
+        self.klicken_bei(x + ex + b // 2, y + ey + h // 2)
+
+    def programm_starten(self, programm, *argumente, umgebung=None):
+        # A Wayland client alone: no X server to fall back on.
+        return super().programm_starten(programm, *argumente, umgebung=dict(
+            umgebung or {}, DISPLAY=None, WAYLAND_DISPLAY=self.socket, QT_QPA_PLATFORM="wayland"))
+
+    def fenster(self):
+        """The top-level windows as the compositor shows them, by title: the
+        framed place (x, y, width, height) and the client's own."""
+        return self._weston_fenster() if self.compositor == "weston" else self._kwin_fenster()
+
+    def _weston_fenster(self):
+        szene = subprocess.run(["weston-debug", "scene-graph"], env=dict(self.umgebung, WAYLAND_DISPLAY=self.socket),
+                               check=True, capture_output=True, text=True, timeout=10).stdout
+        fenster = {}
+        for treffer in SZENE.finditer(szene):
+            x, y, x2, y2, ox, oy, ox2, oy2 = (int(treffer[n]) for n in ("x", "y", "x2", "y2", "ox", "oy", "ox2", "oy2"))
+            # The surface holds the frame Qt draws round the opaque client.
+            fenster[treffer["titel"]] = ((x, y, x2 - x, y2 - y), (ox, oy, ox2 - ox, oy2 - oy))
+        return fenster
+
+    def _kwin_fenster(self):
+        # A script of KWin's own prints them to its log, marked as its own.
+        self._skripte += 1
+        marke = f"FENSTER-{self._skripte}"
+        skript = os.path.join(self.laufzeit, f"{marke}.js")
+        with open(skript, "w", encoding="utf-8") as datei:
+            # KWin 6 calls the list windowList.
+            datei.write("for (const w of (workspace.windowList ? workspace.windowList() : workspace.clientList())) {\n"
+                        "    const f = w.frameGeometry, b = w.bufferGeometry;\n"
+                        f"    print('{marke}|' + [f.x, f.y, f.width, f.height, b.x, b.y, b.width, b.height]"
+                        ".join(',') + '|' + w.caption);\n"
+                        "}\n"
+                        f"print('{marke}|ENDE');\n")
+        def dbus(pfad, methode, *argumente):
+            subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin", pfad, methode,
+                            *argumente], check=True, stdout=subprocess.DEVNULL)
+        dbus("/Scripting", "org.kde.kwin.Scripting.loadScript", f"string:{skript}", f"string:{marke}")
+        dbus("/Scripting", "org.kde.kwin.Scripting.start")
+        def gedruckt():
+            with open(self.protokoll, encoding="utf-8", errors="replace") as protokoll:
+                zeilen = [z.split(f"{marke}|", 1)[1].rstrip("\n") for z in protokoll if f"{marke}|" in z]
+            return zeilen if "ENDE" in zeilen else None
+        zeilen = warten(gedruckt, "KWin's list of windows", 5)
+        dbus("/Scripting", "org.kde.kwin.Scripting.unloadScript", f"string:{marke}")
+        fenster = {}
+        for zeile in zeilen[:-1]:
+            zahlen, titel = zeile.split("|", 1)
+            werte = [int(float(z)) for z in zahlen.split(",")]
+            fenster[titel] = (tuple(werte[:4]), tuple(werte[4:]))
+        return fenster
+
+
+def enthaelt(rechteck, punkt):
+    x, y, b, h = rechteck
+    return x <= punkt[0] < x + b and y <= punkt[1] < y + h
+
+
+class Wayland(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.sitzungen = []
+
+    @classmethod
+    def tearDownClass(cls):
+        # The sessions last as long as the accessibility bus that the first
+        # one started, which this process keeps talking to.
+        for wayland in reversed(cls.sitzungen):
+            wayland.beenden()
+
+    def setUp(self):
+        self.programm = None
+
+    def tearDown(self):
+        if self.programm:
+            self.programm.abbrechen()
+        self.programm = None
+
+    def starten(self, breite, hoehe):
+        self.tearDown()
+        self.sitzung = Waylandsitzung(breite, hoehe, EINSTELLUNGEN.compositor)
+        self.sitzungen.append(self.sitzung)
+        self.programm = self.sitzung.programm_starten(EINSTELLUNGEN.programm)
+        hauptfenster = self.programm.fenster("frame", HAUPTTITEL)
+        lage = warten(lambda: self.sitzung.fenster().get(HAUPTTITEL), "the main window on the screen")
+        return hauptfenster, lage
+
+    def test_groesse_mit_dem_rahmen(self):
+        if EINSTELLUNGEN.compositor != "weston":
+            self.skipTest("KWin draws the frame itself and tells no Wayland client its size")
+        for bildschirm, aussen in AUSSENGROESSE.items():
+            with self.subTest(bildschirm=bildschirm):
+                self.starten(*bildschirm)
+                # The outer size of the layout table with the frame Qt draws,
+                # as far as the screen holds it: one that would fill it both
+                # ways is a pixel narrower, as on X.
+                soll = (aussen[0] - 1, aussen[1]) if aussen == bildschirm else aussen
+                try:
+                    warten(lambda: self.sitzung.fenster()[HAUPTTITEL][0][2:] == soll,
+                           f"the main window framed {soll[0]}x{soll[1]}", 5)
+                except sitzung.Zeitueberschreitung:
+                    self.assertEqual(self.sitzung.fenster()[HAUPTTITEL][0][2:], soll)
+
+    def test_tasten_der_uebersicht_nach_klick_aufs_hauptfenster(self):
+        hauptfenster, _ = self.starten(1024, 768)
+        warten(lambda: "active" in hauptfenster.zustaende(), "the main window to be active")
+        # From the menu: opened with the mouse, the item chosen by its letter.
+        self.sitzung.klicken_in(HAUPTTITEL, hauptfenster.eines("menu item", "Hilfe"))
+        eintrag = hauptfenster.eines("menu item", "Übersicht über die Transformationen")
+        warten(lambda: eintrag.sichtbar, "the help menu open")
+        self.sitzung.tasten("t")
+        uebersicht = self.programm.fenster("dialog", "Transformationen")
+        warten(lambda: "active" in uebersicht.zustaende(), "the overview to be active")
+        fenster = warten(lambda: (f := self.sitzung.fenster()).get("Transformationen") and f, "the overview shown")
+        haupt, vorn = fenster[HAUPTTITEL][0], fenster["Transformationen"][0]
+        # A place in the main window's client area that the overview leaves free.
+        x, y, b, h = haupt
+        punkt = next(p for p in ((x + 40, y + h - 40), (x + b - 40, y + h - 40), (x + 40, y + 80))
+                     if enthaelt(haupt, p) and not enthaelt(vorn, p))
+        self.sitzung.klicken_bei(*punkt)
+        time.sleep(0.5)
+        self.assertTrue(uebersicht.sichtbar)
+        # The overview still takes the keys: Enter presses its OK.
+        self.sitzung.tasten("Return")
+        warten(lambda: not uebersicht.sichtbar, "Enter to close the overview", 5)
+        warten(lambda: hauptfenster.aktiv, "the main window enabled again")
+        self.assertIsNone(self.programm.prozess.poll())
+
+
+def main():
+    sitzung.testprogramm(EINSTELLUNGEN, __doc__,
+                         ("--compositor", dict(default="weston", choices=["weston", "kwin_wayland"])))
+
+if __name__ == "__main__":
+    main()
