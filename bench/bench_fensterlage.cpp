@@ -11,7 +11,7 @@
 #include "components/Fensterlage.h"
 #include "main_window/Programm.h"
 #include "main_window/Unit1.h"
-#include "secondary/Unit2.h"
+#include "secondary/Bilder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,8 +69,9 @@ void ausgeben(const char *was, std::vector<double> werte)
 int Kind(bool programm)
 {
     std::unique_ptr<QWidget> fenster;
-    std::unique_ptr<TForm2> form2;
     if (programm) {
+        // As the program starts: its icon, its look, its main window.
+        QApplication::setWindowIcon(QPixmap::fromImage(Logobild()));
         OberflaecheEinrichten();
         auto form1 = std::make_unique<TForm1>();
         RahmenAbwarten(form1.get());
@@ -82,8 +83,6 @@ int Kind(bool programm)
         fenster = std::move(nackt);
     }
     fenster->show();
-    if (programm)
-        form2 = std::make_unique<TForm2>(static_cast<TForm1 *>(fenster.get()));
     Sichtbar sichtbar(fenster->windowHandle(), [] {
         std::puts("gezeigt");
         std::fflush(stdout);

@@ -74,6 +74,10 @@ void TForm1::Hilfe1Click(QObject *)
 
 void TForm1::bersichtberdieTransformationen1Click(QObject *)
 {
+    // Made when first asked for, not at start-up: its picture and its faces
+    // would hold back the main window's first appearance.
+    if (!Form2)
+        Form2 = new TForm2(this);
     // Modal for this window: while it is shown, this window takes no input,
     // and none of its commands can be given.
     Form2->show();

@@ -9,7 +9,6 @@
 #include "components/Geraeteraster.h"
 #include "main_window/Unit1.h"
 #include "secondary/Bilder.h"
-#include "secondary/Unit2.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -47,9 +46,6 @@ int Programmablauf()
         return 0;
     RahmenAbwarten(&Form1);
     Form1.show();
-
-    TForm2 Form2(&Form1);
-    Form1.setForm2(&Form2);
 
     return QApplication::exec();
 }

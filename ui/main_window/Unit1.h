@@ -36,7 +36,8 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The overview window, which the program entry creates after this one.
+    // The overview window; without one given, the window makes its own when
+    // the overview is first asked for.
     void setForm2(TForm2 *form2);
 
     // The user declined the low resolution: the window is never to be shown.
