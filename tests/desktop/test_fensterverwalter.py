@@ -22,8 +22,14 @@ from sitzung import HAUPTTITEL, warten
 EINSTELLUNGEN = argparse.Namespace()
 
 # Screens on which the framed main window fits the free area beside a panel
-# or not, under one window manager or another.
-BILDSCHIRME = [(1366, 768), (1024, 768), (800, 600)]
+# or not, under one window manager or another: 1280 x 720 takes the large
+# layout, which is taller than the screen.
+BILDSCHIRME = [(1366, 768), (1280, 720), (1024, 768), (800, 600)]
+
+
+def aussengroesse(breite, hoehe):
+    """The layout table's outer size of the main window on a screen."""
+    return (800, 600) if (breite, hoehe) == (800, 600) else (1024, 768)
 
 # Window managers that tell the frame they draw only for a window they have
 # mapped, though they list _NET_REQUEST_FRAME_EXTENTS: mutter does so from
@@ -220,6 +226,18 @@ class Fensterverwalter(unittest.TestCase):
                                          f"the main window framed {b}x{h} at {x},{y}")
                 else:
                     self.assertMittig(HAUPTTITEL, lage, (frei_x, frei_y, frei_b, frei_h))
+                # The table's outer size as far as the free area holds it; one
+                # that would fill it both ways is a pixel narrower, as xfwm4
+                # maximises such a window. Only a title bar too tall for the
+                # status box to stay whole below it makes it taller.
+                tabelle_b, tabelle_h = aussengroesse(breite, hoehe)
+                soll_h = min(tabelle_h, frei_h)
+                soll_b = tabelle_b - (tabelle_b >= frei_b and tabelle_h >= frei_h)
+                self.assertLessEqual(abs(b - soll_b), 2, f"the main window framed {b}x{h}, not {soll_b} wide")
+                if h > soll_h + 2:
+                    self.assertEqual(hoehe, 600, f"the main window framed {b}x{h}, higher than the free {frei_h}")
+                else:
+                    self.assertLessEqual(abs(h - soll_h), 2, f"the main window framed {b}x{h}, not {soll_h} high")
                 self.assertErscheintWoEsBleibt(HAUPTTITEL, orte)
 
                 fenster = self.programm.fenster("frame", HAUPTTITEL)
