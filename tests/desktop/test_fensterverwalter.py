@@ -26,8 +26,9 @@ EINSTELLUNGEN = argparse.Namespace()
 BILDSCHIRME = [(1366, 768), (1024, 768), (800, 600)]
 
 # Window managers that tell the frame they draw only for a window they have
-# mapped, though they list _NET_REQUEST_FRAME_EXTENTS.
-NENNT_RAHMEN_ERST_GEZEIGT = {"fluxbox"}
+# mapped: fluxbox, though it lists _NET_REQUEST_FRAME_EXTENTS, and kwin_x11,
+# which neither lists nor answers it.
+NENNT_RAHMEN_ERST_GEZEIGT = {"fluxbox", "kwin_x11"}
 
 GEOMETRIE = re.compile(r"window (0x[0-9a-f]+), \((-?\d+),(-?\d+)\), width (\d+), height (\d+)")
 GEZEIGT = re.compile(r"^\s*event 0x[0-9a-f]+, window (0x[0-9a-f]+)")
@@ -62,7 +63,8 @@ class Aufzeichnung:
                 if art == "PropertyNotify":
                     self.ereignisse.append((art,))
             elif art in ("CreateNotify", "ConfigureNotify") and (treffer := GEOMETRIE.search(zeile)):
-                self.ereignisse.append((art, int(treffer[1], 16), int(treffer[2]), int(treffer[3])))
+                self.ereignisse.append((art, int(treffer[1], 16), int(treffer[2]), int(treffer[3]),
+                                        int(treffer[4]), int(treffer[5])))
                 art = None
             elif art == "MapNotify" and (treffer := GEZEIGT.search(zeile)):
                 self.ereignisse.append((art, int(treffer[1], 16)))
@@ -80,7 +82,10 @@ class Aufzeichnung:
                 continue
             if art == "MapNotify":
                 gezeigt = True
-            else:
+            elif werte[3] > 1 or werte[4] > 1:
+                # kwin_x11 maps a frame as a single pixel at the desktop's
+                # corner and gives it its size and place a few milliseconds
+                # later: a pixel holds no window a person sees.
                 ort = tuple(werte[1:3])
             # mutter maps its frame and only then moves it by the pixel of
             # invisible border it draws round it, and the program's window
