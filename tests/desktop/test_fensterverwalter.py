@@ -189,6 +189,27 @@ class Fensterverwalter(unittest.TestCase):
         self.assertLessEqual(max(abs(x - soll[0]), abs(y - soll[1])), 2,
                              f"{titel} framed {b}x{h} at {x},{y}, centred on {bezug} at {soll}")
 
+    def assertAussengroesse(self, hoehe, b, h):
+        """The framed main window has the outer size of the layout table for
+        the screen's height where the free area holds it, one pixel narrower
+        where it would fill that area both ways (xfwm4 maximises such a
+        window); on a screen of 768 pixels or more it stays within that area.
+        On a smaller one the status box stays whole and the window may be
+        taller, under a tall title bar."""
+        soll_b, soll_h = {600: (800, 600), 480: (640, 480)}.get(hoehe, (1024, 768))
+        _, _, frei_b, frei_h = self.bildschirm.frei()
+        if soll_b <= frei_b and soll_h <= frei_h:
+            if (soll_b, soll_h) == (frei_b, frei_h):
+                soll_b -= 1
+            self.assertEqual(b, soll_b, "the main window's outer width")
+            if hoehe >= 768:
+                self.assertEqual(h, soll_h, "the main window's outer height")
+            else:
+                self.assertGreaterEqual(h, soll_h, "the main window's outer height")
+        elif hoehe >= 768:
+            self.assertLessEqual(b, frei_b, f"the main window framed {b}x{h} in a free area {frei_b}x{frei_h}")
+            self.assertLessEqual(h, frei_h, f"the main window framed {b}x{h} in a free area {frei_b}x{frei_h}")
+
     def frage_pruefen(self, titel, hauptlage, taste):
         """A question asked over the main window stands centred on its frame."""
         lage, orte = self.ruhig(titel, "alert")
@@ -217,6 +238,11 @@ class Fensterverwalter(unittest.TestCase):
                 else:
                     self.assertMittig(HAUPTTITEL, lage, (frei_x, frei_y, frei_b, frei_h))
                 self.assertErscheintWoEsBleibt(HAUPTTITEL, orte)
+                self.assertAussengroesse(hoehe, b, h)
+                zustand = subprocess.run(["xprop", "-id", self.x_fenster(HAUPTTITEL), "_NET_WM_STATE"],
+                                         env=self.bildschirm.umgebung, check=True, capture_output=True,
+                                         text=True).stdout
+                self.assertNotIn("MAXIMIZED", zustand, "the main window maximised")
 
                 fenster = self.programm.fenster("frame", HAUPTTITEL)
                 warten(lambda: "active" in fenster.zustaende(), "the main window to be active")
