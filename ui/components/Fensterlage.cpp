@@ -128,10 +128,9 @@ std::optional<QPoint> Innen(const QWidget *fenster)
     const QWindow *handle = fenster->windowHandle();
     if (!x || !handle)
         return std::nullopt;
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> ort(
-        xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, xcb_window_t(handle->winId()),
-                                                                     xcb_setup_roots_iterator(xcb_get_setup(x)).data->root,
-                                                                     0, 0),
+        xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, xcb_window_t(handle->winId()), wurzel, 0, 0),
                                         nullptr),
         &std::free);
     if (!ort)
