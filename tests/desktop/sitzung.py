@@ -222,7 +222,35 @@ FENSTERMANAGER = {
     "xfwm4": ["xfwm4", "--replace"],
     # GNOME's window manager on X11, without GNOME Shell around it.
     "mutter": ["mutter", "--x11", "--replace"],
+    # KDE's window manager on X11. It asks the session bus for KDE's global
+    # shortcuts service, which needs the screen in the bus's environment.
+    "kwin_x11": ["kwin_x11", "--replace"],
 }
+
+# What a window manager is given besides the session's environment.
+FENSTERMANAGER_UMGEBUNG = {
+    # No compositing: drawn by llvmpipe on Xvfb it costs the machine more than
+    # the rest of the test; the frames, the places and the placement are the
+    # same either way.
+    "kwin_x11": {"KWIN_COMPOSE": "N"},
+}
+
+
+_splash_vertreter = None
+
+
+def splash_vertreten():
+    """Takes the splash screen's name on the session bus for as long as this
+    process runs. kwin tells a Plasma session's splash screen that it has
+    started; with none there, the bus starts a helper that waits half a
+    minute for one, keeping the test's output open the while."""
+    global _splash_vertreter
+    if _splash_vertreter is None:
+        from gi.repository import Gio, GLib
+        _splash_vertreter = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        _splash_vertreter.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                    "RequestName", GLib.Variant("(su)", ("org.kde.KSplash", 0)), None,
+                                    Gio.DBusCallFlags.NONE, -1, None)
 
 
 class Sitzung:
@@ -289,7 +317,20 @@ class Sitzung:
             with open(init, "w", encoding="utf-8") as datei:
                 datei.write(f"session.styleOverlay: {overlay}\n")
             befehl = befehl + ["-rc", init]
-        verwalter = subprocess.Popen(befehl, env=self.umgebung,
+        umgebung = dict(self.umgebung, **FENSTERMANAGER_UMGEBUNG.get(self.fenstermanager, {}))
+        if self.fenstermanager == "kwin_x11":
+            splash_vertreten()
+            # KDE's programs write their settings and caches as they start:
+            # into this session's folder, not the user's, for them and for
+            # the shortcuts service the session bus starts for kwin.
+            ablage = {"XDG_CONFIG_HOME": os.path.join(self.laufzeit, "konfiguration"),
+                      "XDG_CACHE_HOME": os.path.join(self.laufzeit, "zwischenspeicher")}
+            umgebung.update(ablage)
+            subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
+                            "/org/freedesktop/DBus", "org.freedesktop.DBus.UpdateActivationEnvironment",
+                            "dict:string:string:" + ",".join(f"{k},{v}" for k, v in ablage.items())],
+                           check=True, stdout=subprocess.DEVNULL)
+        verwalter = subprocess.Popen(befehl, env=umgebung,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.prozesse.append(verwalter)
         warten(lambda: b"window id" in subprocess.run(

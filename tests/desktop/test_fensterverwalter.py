@@ -32,9 +32,10 @@ def aussengroesse(breite, hoehe):
     return (800, 600) if (breite, hoehe) == (800, 600) else (1024, 768)
 
 # Window managers that tell the frame they draw only for a window they have
-# mapped, though they list _NET_REQUEST_FRAME_EXTENTS: mutter does so from
-# version 44 on, where a program of its own draws the frames.
-NENNT_RAHMEN_ERST_GEZEIGT = {"fluxbox", "mutter"}
+# mapped: fluxbox and mutter from version 44 on (where a program of its own
+# draws the frames), though they list _NET_REQUEST_FRAME_EXTENTS, and
+# kwin_x11, which neither lists nor answers it.
+NENNT_RAHMEN_ERST_GEZEIGT = {"fluxbox", "mutter", "kwin_x11"}
 
 GEOMETRIE = re.compile(r"window (0x[0-9a-f]+), \((-?\d+),(-?\d+)\), width (\d+), height (\d+)")
 GEZEIGT = re.compile(r"^\s*event 0x[0-9a-f]+, window (0x[0-9a-f]+)")
@@ -239,6 +240,10 @@ class Fensterverwalter(unittest.TestCase):
                 else:
                     self.assertLessEqual(abs(h - soll_h), 2, f"the main window framed {b}x{h}, not {soll_h} high")
                 self.assertErscheintWoEsBleibt(HAUPTTITEL, orte)
+                zustand = subprocess.run(["xprop", "-id", self.x_fenster(HAUPTTITEL), "_NET_WM_STATE"],
+                                         env=self.bildschirm.umgebung, check=True, capture_output=True,
+                                         text=True).stdout
+                self.assertNotIn("MAXIMIZED", zustand, "the main window maximised")
 
                 fenster = self.programm.fenster("frame", HAUPTTITEL)
                 warten(lambda: "active" in fenster.zustaende(), "the main window to be active")

@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -108,7 +109,7 @@ void RahmenErfragen(QWidget *fenster)
 
 // The window's _NET_FRAME_EXTENTS as the X server holds it now. Qt's own
 // record of it is updated only once the event loop has seen the change.
-QMargins Angekuendigt(QWidget *fenster)
+QMargins Angekuendigt(const QWidget *fenster)
 {
     xcb_connection_t *x = Verbindung();
     if (!x)
@@ -125,25 +126,64 @@ QMargins Angekuendigt(QWidget *fenster)
     return QMarginsF(r[0] / faktor, r[2] / faktor, r[1] / faktor, r[3] / faktor).toMargins();
 }
 
-// Where a shown window stands with its frame, the client's place read from
-// the X server: Qt's record of it can lag behind a move the window manager made.
-QRect Gerahmt(const QWidget *fenster)
+// Where a shown window's client area stands on the desktop, read from the X
+// server: Qt's record of it can lag behind a move the window manager made.
+std::optional<QPoint> Innen(const QWidget *fenster)
 {
     xcb_connection_t *x = Verbindung();
     const QWindow *handle = fenster->windowHandle();
     if (!x || !handle)
-        return fenster->frameGeometry();
-    const auto id = xcb_window_t(handle->winId());
+        return std::nullopt;
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> ort(
-        xcb_translate_coordinates_reply(
-            x, xcb_translate_coordinates(x, id, xcb_setup_roots_iterator(xcb_get_setup(x)).data->root, 0, 0),
-            nullptr),
+        xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, xcb_window_t(handle->winId()), wurzel, 0, 0),
+                                        nullptr),
         &std::free);
     if (!ort)
+        return std::nullopt;
+    return (QPointF(ort->dst_x, ort->dst_y) / fenster->devicePixelRatioF()).toPoint();
+}
+
+// Where a shown window stands with its frame, as the X server has both now.
+// Qt's own record of the frame is read once and kept, even where it was read
+// before the window manager had told it.
+QRect Gerahmt(const QWidget *fenster)
+{
+    const std::optional<QPoint> innen = Innen(fenster);
+    if (!innen)
         return fenster->frameGeometry();
-    const QMargins rahmen = handle->frameMargins();
-    const QPoint innen = (QPointF(ort->dst_x, ort->dst_y) / fenster->devicePixelRatioF()).toPoint();
-    return QRect(innen - QPoint(rahmen.left(), rahmen.top()), fenster->size().grownBy(rahmen));
+    QMargins rahmen = Angekuendigt(fenster);
+    if (rahmen.isNull())
+        rahmen = fenster->windowHandle()->frameMargins();
+    return QRect(*innen - QPoint(rahmen.left(), rahmen.top()), fenster->size().grownBy(rahmen));
+}
+
+// The frame the window manager has told for the window, once the frame
+// holds it: kwin_x11 maps its frame as a single pixel at the desktop's corner
+// and tells the frame before it gives that window its size and place.
+QMargins Umrahmt(const QWidget *fenster)
+{
+    const QMargins rahmen = Angekuendigt(fenster);
+    xcb_connection_t *x = Verbindung();
+    if (rahmen.isNull() || !x)
+        return {};
+    // The frame is the window's ancestor just below the root.
+    xcb_window_t aussen = xcb_window_t(fenster->winId());
+    for (;;) {
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> baum(
+            xcb_query_tree_reply(x, xcb_query_tree(x, aussen), nullptr), &std::free);
+        if (!baum)
+            return {};
+        if (baum->parent == baum->root || baum->parent == XCB_WINDOW_NONE)
+            break;
+        aussen = baum->parent;
+    }
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> groesse(
+        xcb_get_geometry_reply(x, xcb_get_geometry(x, aussen), nullptr), &std::free);
+    const QSize innen = fenster->size() * fenster->devicePixelRatioF();
+    if (!groesse || groesse->width < innen.width() || groesse->height < innen.height())
+        return {};
+    return rahmen;
 }
 
 // The frame to place a window by that is not framed yet: the one announced
@@ -187,7 +227,10 @@ private:
 
 // Sizes and places the window as it is about to be mapped, and once more when
 // the frame the window manager draws differs from the one it was placed by.
-class Zentrierer : public QObject
+// That frame is waited for by the X server's events for the window: the frame
+// told (a PropertyNotify), and the window's place given or its area exposed
+// once the frame holds it.
+class Zentrierer : public QObject, public QAbstractNativeEventFilter
 {
 public:
     Zentrierer(QWidget *fenster, Zentrierung wann, const QWidget *ueber, Einpassen einpassen)
@@ -197,6 +240,8 @@ public:
         RahmenErfragen(fenster);
         Platzierte().removeAll(nullptr);
         Platzierte().append(fenster);
+        if (xcb_connection_t *x = Verbindung())
+            m_ausmasse = Atom(x, "_NET_FRAME_EXTENTS");
     }
 
 protected:
@@ -215,25 +260,83 @@ protected:
             m_rahmen = AufX() ? Vermutet(m_fenster) : handle->frameMargins();
             FesteFunktionen(m_fenster);
             m_platziert = m_wann == Zentrierung::ErstesMal;
-            // Wayland's Qt knows the frame it draws only once the window is shown.
-            m_wachen = true;
             Platzieren(false);
-        } else if (m_wachen && objekt == handle && (art == QEvent::Expose || art == QEvent::Move)
+            Wachen(true);
+        } else if (objekt == handle && art == QEvent::Hide) {
+            Wachen(false);
+        } else if (m_wachen && !AufX() && objekt == handle && (art == QEvent::Expose || art == QEvent::Move)
                    && !handle->frameMargins().isNull()) {
-            // The frame is drawn and known.
-            m_wachen = false;
-            GesehenerRahmen(m_fenster->windowType() == Qt::Dialog) = handle->frameMargins();
-            if (handle->frameMargins() != m_rahmen) {
-                m_rahmen = handle->frameMargins();
-                Platzieren(true);
-            }
-            if (m_platziert)
-                handle->removeEventFilter(this);
+            // Wayland's Qt knows the frame it draws once the window is shown.
+            RahmenBekannt(handle->frameMargins());
+        }
+        return false;
+    }
+
+    bool nativeEventFilter(const QByteArray &, void *nachricht, qintptr *) override
+    {
+        const auto *ereignis = static_cast<const xcb_generic_event_t *>(nachricht);
+        const auto id = xcb_window_t(m_fenster->winId());
+        bool betrifft = false;
+        switch (ereignis->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY: {
+            const auto *eigenschaft = reinterpret_cast<const xcb_property_notify_event_t *>(ereignis);
+            betrifft = eigenschaft->window == id && eigenschaft->atom == m_ausmasse;
+            break;
+        }
+        case XCB_CONFIGURE_NOTIFY:
+            betrifft = reinterpret_cast<const xcb_configure_notify_event_t *>(ereignis)->window == id;
+            break;
+        case XCB_EXPOSE:
+            betrifft = reinterpret_cast<const xcb_expose_event_t *>(ereignis)->window == id;
+            break;
+        }
+        // Looked at once Qt has handled the event, so that Qt's record of
+        // the window is not behind what is done with it here.
+        if (betrifft && !m_angesetzt) {
+            m_angesetzt = true;
+            QMetaObject::invokeMethod(this, &Zentrierer::RahmenPruefen, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
+    // On X the frame is watched for in the X server's events; elsewhere the
+    // platform tells it with the window's own.
+    void Wachen(bool an)
+    {
+        if (an == m_wachen)
+            return;
+        m_wachen = an;
+        if (!AufX())
+            return;
+        if (an)
+            qApp->installNativeEventFilter(this);
+        else
+            qApp->removeNativeEventFilter(this);
+    }
+
+    void RahmenPruefen()
+    {
+        m_angesetzt = false;
+        if (!m_wachen)
+            return;
+        if (const QMargins rahmen = Umrahmt(m_fenster); !rahmen.isNull())
+            RahmenBekannt(rahmen);
+    }
+
+    // The frame drawn round the window is known.
+    void RahmenBekannt(const QMargins &rahmen)
+    {
+        Wachen(false);
+        GesehenerRahmen(m_fenster->windowType() == Qt::Dialog) = rahmen;
+        if (rahmen != m_rahmen) {
+            m_rahmen = rahmen;
+            Platzieren(true);
+        }
+        if (m_platziert)
+            m_fenster->windowHandle()->removeEventFilter(this);
+    }
+
     // Framed once already, the window is moved and resized in one go by its
     // client's place: Qt's record of where it stands can be behind, and a
     // resize of its own would move it there first.
@@ -263,7 +366,7 @@ private:
         if (gerahmt) {
             // Moved by as much as the corner is to move from where the window
             // manager put it: some tell their frame a pixel off what they draw.
-            const QPoint innen = Gerahmt(m_fenster).topLeft() + QPoint(m_rahmen.left(), m_rahmen.top());
+            const QPoint innen = Innen(m_fenster).value_or(m_fenster->pos());
             m_fenster->setMinimumSize(0, 0);
             m_fenster->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             m_fenster->setGeometry(QRect(innen + ecke - m_ecke, groesse));
@@ -282,10 +385,12 @@ private:
     Zentrierung m_wann;
     QPointer<const QWidget> m_ueber;
     Einpassen m_einpassen;
+    xcb_atom_t m_ausmasse = XCB_ATOM_NONE;
     QMargins m_rahmen;
     QPoint m_ecke;
     bool m_platziert = false;
     bool m_wachen = false;
+    bool m_angesetzt = false;
 };
 
 } // namespace
