@@ -57,6 +57,9 @@ class AmBildschirm(unittest.TestCase):
             self.sitzung.klicken(frage.eines("push button", "Ja"))
         self.fenster = self.programm.fenster("frame", HAUPTTITEL)
         self.gerahmt_abwarten(HAUPTTITEL, "frame")
+        # A person types once the window has the keys; on a busy machine the
+        # window manager can give them a moment after the window appears.
+        warten(lambda: "active" in self.fenster.zustaende(), "the main window to be active")
         return self.fenster
 
     def status_abwarten(self, n, zeit=30.0):
