@@ -365,8 +365,11 @@ class Sitzung:
             stelle, zeit = self._letzter_klick
             if abs(stelle[0] - x) <= 5 and abs(stelle[1] - y) <= 5:
                 time.sleep(max(0.0, zeit + 0.5 - time.monotonic()))
-        self.xdotool("mousemove", str(x), str(y), "click", str(taste))
+        self._druecken(x, y, taste)
         self._letzter_klick = ((x, y), time.monotonic())
+
+    def _druecken(self, x, y, taste):
+        self.xdotool("mousemove", str(x), str(y), "click", str(taste))
 
     def eintrag_waehlen(self, liste, text):
         """Opens a list with the mouse and clicks one of its items in the popup."""

@@ -72,7 +72,8 @@ class Waylandsitzung(sitzung.Sitzung):
         umgebung = dict(self.umgebung, XDG_CONFIG_HOME=os.path.join(self.laufzeit, "einstellungen"),
                         QT_QPA_PLATFORM="xcb")
         with open(self.protokoll, "w", encoding="utf-8") as protokoll:
-            self.prozesse.append(subprocess.Popen(befehl, env=umgebung, stdout=protokoll, stderr=subprocess.STDOUT))
+            self._compositor = subprocess.Popen(befehl, env=umgebung, stdout=protokoll, stderr=subprocess.STDOUT)
+        self.prozesse.append(self._compositor)
         warten(lambda: os.path.exists(os.path.join(self.laufzeit, self.socket)), f"{self.compositor} to listen")
         # Its window, named by weston and KWin alike, takes the keys as a
         # window manager would give them to it.
@@ -80,11 +81,38 @@ class Waylandsitzung(sitzung.Sitzung):
             ["xwininfo", "-root", "-children"], env=self.umgebung, capture_output=True, text=True).stdout),
             f"{self.compositor}'s window")[1]
         self.xdotool("windowfocus", "--sync", fenster)
+        # weston 14 drops the first click into its window; spent on the empty
+        # desktop, it is not one meant for the program.
+        self.klicken_bei(self.breite - 5, self.hoehe - 5)
+
+    def _druecken(self, x, y, taste):
+        # The pointer rests on the place before the click, as a hand's does:
+        # a click sent with the motion in one go reaches neither weston 14
+        # nor KWin 6 as one on the surface the pointer moved to.
+        self.xdotool("mousemove", str(x), str(y))
+        time.sleep(0.5)
+        self.xdotool("click", str(taste))
+
+    def compositor_beenden(self):
+        # KWin holds its name on the session bus, where the next one's
+        # scripts would reach this one.
+        self._compositor.terminate()
+        self._compositor.wait(10)
 
     def klicken_in(self, titel, element):
         """Clicks the middle of an element of a window: a Wayland client
         knows its controls' places within its window alone."""
-        x, y, _, _ = self.fenster()[titel][1]
+        _, (x, y, breite, hoehe) = self.fenster()[titel]
+        if self.compositor != "weston" and self.fenster()[titel][0] == (x, y, breite, hoehe):
+            # KWin with no decoration of its own knows only the surface, with
+            # the frame Qt draws round the window: as wide at the sides as
+            # below, and the title bar above.
+            oben = element.knoten
+            while oben.parent and oben.parent.getRole() != sitzung.pyatspi.ROLE_APPLICATION:
+                oben = oben.parent
+            innen = oben.queryComponent().getExtents(sitzung.pyatspi.WINDOW_COORDS)
+            rand = (breite - innen.width) // 2
+            x, y = x + rand, y + hoehe - innen.height - rand
         ex, ey, b, h = element.rechteck
         self.klicken_bei(x + ex + b // 2, y + ey + h // 2)
 
@@ -167,6 +195,8 @@ class Wayland(unittest.TestCase):
 
     def starten(self, breite, hoehe):
         self.tearDown()
+        if self.sitzungen:
+            self.sitzungen[-1].compositor_beenden()
         self.sitzung = Waylandsitzung(breite, hoehe, EINSTELLUNGEN.compositor)
         self.sitzungen.append(self.sitzung)
         self.programm = self.sitzung.programm_starten(EINSTELLUNGEN.programm)
@@ -175,11 +205,14 @@ class Wayland(unittest.TestCase):
         return hauptfenster, lage
 
     def test_groesse_mit_dem_rahmen(self):
-        if EINSTELLUNGEN.compositor != "weston":
-            self.skipTest("KWin draws the frame itself and tells no Wayland client its size")
         for bildschirm, aussen in AUSSENGROESSE.items():
             with self.subTest(bildschirm=bildschirm):
-                self.starten(*bildschirm)
+                _, (rahmen, puffer) = self.starten(*bildschirm)
+                if EINSTELLUNGEN.compositor != "weston" and rahmen != puffer:
+                    # KWin 5 draws the frame itself, with a decoration of its
+                    # own, and tells no Wayland client its size; KWin 6 with
+                    # none installed leaves it to Qt, as weston does.
+                    self.skipTest("the compositor draws the frame and tells the program nothing of it")
                 # The outer size of the layout table with the frame Qt draws,
                 # as far as the screen holds it: one that would fill it both
                 # ways is a pixel narrower, as on X.

@@ -264,9 +264,12 @@ protected:
             Wachen(true);
         } else if (objekt == handle && art == QEvent::Hide) {
             Wachen(false);
-        } else if (m_wachen && !AufX() && objekt == handle && (art == QEvent::Expose || art == QEvent::Move)
+        } else if (m_wachen && !AufX() && objekt == handle
+                   && (art == QEvent::Expose || art == QEvent::Move || art == QEvent::Resize)
                    && !handle->frameMargins().isNull()) {
-            // Wayland's Qt knows the frame it draws once the window is shown.
+            // Wayland's Qt knows the frame it draws once the window is shown,
+            // or, where it asks the compositor first (KWin), once the answer
+            // grows the window by it.
             RahmenBekannt(handle->frameMargins());
         }
         return false;
