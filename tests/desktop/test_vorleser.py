@@ -357,6 +357,8 @@ class MitZwischenspeicher(unittest.TestCase):
         warten(lambda: "active" in fenster.zustaende(), "the main window to be active")
         # Listening for what is shown, as a reader does: Qt tells of it only then.
         ansagen = Ansagen(fenster)
+        # libatspi keeps what it read in a reader's main loop, as Orca's, or
+        # once a cache mask is set.
         programm.anwendung().knoten.set_cache_mask(Atspi.Cache.DEFAULT)
         # A notification is shown to be spoken, never drawn on the screen.
         elemente = [e for e in fenster.alle() if not e.hat_rolle("notification")]
@@ -368,6 +370,7 @@ class MitZwischenspeicher(unittest.TestCase):
             with self.subTest(taste=taste):
                 self.sitzung.tasten(taste)
                 warten(lambda: status.text == statusbox(n), f"status text {n}")
+                # The step's events came before the status text; handled here.
                 ende = time.monotonic() + 0.5
                 while time.monotonic() < ende:
                     ansagen.pumpen()
