@@ -337,6 +337,55 @@ class Vorleser(unittest.TestCase):
         warten(lambda: not info.sichtbar, "the about box to close")
 
 
+class MitZwischenspeicher(unittest.TestCase):
+    """A reader that keeps what it once read of a control, as libatspi keeps it
+    for Orca, and learns of each change from the events alone."""
+
+    maxDiff = None
+
+    def setUp(self):
+        self.sitzung = sitzung.Sitzung(1024, 768)
+        self.addCleanup(self.sitzung.beenden)
+
+    def test_gezeigtes_und_verborgenes_bleibt_wie_es_ist(self):
+        # What flat review asks of each control, showing and visible, stays
+        # true as the program shows and hides controls.
+        from gi.repository import Atspi
+        programm = self.sitzung.programm_starten(EINSTELLUNGEN.programm)
+        self.addCleanup(programm.abbrechen)
+        fenster = programm.fenster("frame", HAUPTTITEL)
+        warten(lambda: "active" in fenster.zustaende(), "the main window to be active")
+        # Listening for what is shown, as a reader does: Qt tells of it only then.
+        ansagen = Ansagen(fenster)
+        # libatspi keeps what it read in a reader's main loop, as Orca's, or
+        # once a cache mask is set.
+        programm.anwendung().knoten.set_cache_mask(Atspi.Cache.DEFAULT)
+        # A notification is shown to be spoken, never drawn on the screen.
+        elemente = [e for e in fenster.alle() if not e.hat_rolle("notification")]
+        sicht = {"showing", "visible"}
+        gemerkt = {e: sicht & e.zustaende() for e in elemente}
+        status = fenster.eines("text", "Status")
+        # The options shown for the start, then the lists for the own mode.
+        for taste, n in (("p", 2), ("alt+s", 3)):
+            with self.subTest(taste=taste):
+                self.sitzung.tasten(taste)
+                warten(lambda: status.text == statusbox(n), f"status text {n}")
+                # The step's events came before the status text; handled here.
+                ende = time.monotonic() + 0.5
+                while time.monotonic() < ende:
+                    ansagen.pumpen()
+                    time.sleep(0.05)
+                behalten = {e: sicht & e.zustaende() for e in elemente}
+                for e in elemente:
+                    e.knoten.clearCache()
+                jetzt = {e: sicht & e.zustaende() for e in elemente}
+                self.assertNotEqual(jetzt, gemerkt, "the step shows or hides no control")
+                self.assertEqual({e: sorted(behalten[e]) for e in elemente if behalten[e] != jetzt[e]},
+                                 {e: sorted(jetzt[e]) for e in elemente if behalten[e] != jetzt[e]},
+                                 "what the reader keeps, against what the program says now")
+                gemerkt = jetzt
+
+
 class MitOrca(unittest.TestCase):
     """One game of guessing, with Orca listening."""
 

@@ -6,7 +6,15 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QEvent>
+#include <QVariantMap>
 #include <QWidget>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -166,6 +174,48 @@ protected:
     }
 };
 
+// A control shown or hidden with its window or panel, as a screen reader
+// reads it: visible or not.
+void SichtbarkeitSenden(QWidget *widget, bool sichtbar)
+{
+    // The connection Qt's bridge holds to the accessibility bus: the event
+    // comes from the application Qt registered, on the control's own path.
+    const QDBusConnection bus(u"a11y"_s);
+    if (!bus.isConnected())
+        return;
+    QAccessibleInterface *schnittstelle = QAccessible::queryAccessibleInterface(widget);
+    if (!schnittstelle)
+        return;
+    QDBusMessage ereignis = QDBusMessage::createSignal(
+        u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(schnittstelle)),
+        u"org.a11y.atspi.Event.Object"_s, u"StateChanged"_s);
+    // What changed, whether it holds now, a number and a value unused here,
+    // and the object's properties, none: of the two forms at-spi2 takes, the
+    // one Qt 6.8 sends itself.
+    ereignis << u"visible"_s << int(sichtbar) << 0 << QVariant::fromValue(QDBusVariant(0)) << QVariantMap();
+    bus.send(ereignis);
+}
+
+class Sichtbarkeitswaechter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        // A control within a window, shown or hidden by the program: Qt
+        // reports it showing or not just after. A window tells a reader of
+        // itself by its own events; a spontaneous event comes with a window
+        // minimized or restored, and nothing changes for its controls.
+        const auto art = ereignis->type();
+        if ((art == QEvent::Show || art == QEvent::Hide) && !ereignis->spontaneous() && objekt->isWidgetType()
+            && !static_cast<QWidget *>(objekt)->isWindow() && QAccessible::isActive())
+            SichtbarkeitSenden(static_cast<QWidget *>(objekt), art == QEvent::Show);
+        return false;
+    }
+};
+
 QAccessibleInterface *Fabrik(const QString &klasse, QObject *objekt)
 {
     // Asked once for each class from the object's own up to QObject: answer
@@ -202,6 +252,16 @@ void Einrichten()
 {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(Fabrik);
+        return true;
+    }();
+    Q_UNUSED(eingerichtet);
+}
+
+void SichtbarkeitMelden()
+{
+    static const bool eingerichtet = [] {
+        QCoreApplication *programm = QCoreApplication::instance();
+        programm->installEventFilter(new Sichtbarkeitswaechter(programm));
         return true;
     }();
     Q_UNUSED(eingerichtet);

@@ -19,6 +19,12 @@ namespace Zugaenglichkeit {
 // reader first asks for a marked widget, as Qt keeps what it made then.
 void Einrichten();
 
+// Tells a screen reader of each control that becomes visible or hidden, in
+// the whole program: Qt reports it showing or not, never visible or not, and
+// a reader keeps what it read of a control once. Orca's flat review would pass
+// over each control hidden when Orca first looked at the window.
+void SichtbarkeitMelden();
+
 // The widget is reported in this role (a panel as a pane, not as a frame).
 void RolleGeben(QWidget *widget, QAccessible::Role rolle);
 
