@@ -286,11 +286,12 @@ protected:
             betrifft = eigenschaft->window == id && eigenschaft->atom == m_ausmasse;
             break;
         }
+        // Framed, the window is watched for a new frame alone.
         case XCB_CONFIGURE_NOTIFY:
-            betrifft = reinterpret_cast<const xcb_configure_notify_event_t *>(ereignis)->window == id;
+            betrifft = !m_gerahmt && reinterpret_cast<const xcb_configure_notify_event_t *>(ereignis)->window == id;
             break;
         case XCB_EXPOSE:
-            betrifft = reinterpret_cast<const xcb_expose_event_t *>(ereignis)->window == id;
+            betrifft = !m_gerahmt && reinterpret_cast<const xcb_expose_event_t *>(ereignis)->window == id;
             break;
         }
         // Looked at once Qt has handled the event, so that Qt's record of
@@ -310,6 +311,7 @@ private:
         if (an == m_wachen)
             return;
         m_wachen = an;
+        m_gerahmt = false;
         if (!AufX())
             return;
         if (an)
@@ -327,10 +329,15 @@ private:
             RahmenBekannt(rahmen);
     }
 
-    // The frame drawn round the window is known.
+    // The frame drawn round the window is known. On X it is watched for as
+    // long as the window is shown: fluxbox answers the request with the
+    // frame of a window that can be resized, grip included, and draws the
+    // one without it once it has read the window's hints.
     void RahmenBekannt(const QMargins &rahmen)
     {
-        Wachen(false);
+        m_gerahmt = true;
+        if (!AufX())
+            Wachen(false);
         GesehenerRahmen(m_fenster->windowType() == Qt::Dialog) = rahmen;
         if (rahmen != m_rahmen) {
             m_rahmen = rahmen;
@@ -393,6 +400,7 @@ private:
     QPoint m_ecke;
     bool m_platziert = false;
     bool m_wachen = false;
+    bool m_gerahmt = false;
     bool m_angesetzt = false;
 };
 
