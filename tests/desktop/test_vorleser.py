@@ -14,6 +14,7 @@ import itertools
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -184,7 +185,13 @@ class Vorleser(unittest.TestCase):
         return fenster
 
     def assertFokusBei(self, element, was):
-        warten(lambda: "focused" in element.zustaende(), f"{element} to hold the focus {was}")
+        try:
+            warten(lambda: "focused" in element.zustaende(), f"{element} to hold the focus {was}")
+        except sitzung.Zeitueberschreitung as fehler:
+            # Where the focus is instead, and whether the window has the keys.
+            fenster = self.programm.fenster("frame", HAUPTTITEL)
+            anderswo = [e for e in fenster.alle() if "focused" in e.zustaende()]
+            raise AssertionError(f"{fehler}; focused: {anderswo}; the window: {sorted(fenster.zustaende())}") from None
 
     def assertNichtsGewaehlt(self, listen):
         """The lists read as the screen shows them: nothing chosen."""
@@ -337,6 +344,50 @@ class Vorleser(unittest.TestCase):
         warten(lambda: not info.sichtbar, "the about box to close")
 
 
+class MitLangsamemVorleser(Vorleser):
+    """A screen reader slow to answer for the keys, as Orca is while it
+    speaks: Qt holds each key press back until the accessibility registry
+    has asked the readers, while a shortcut has its effect at once."""
+
+    # Its own session, with the fixture and checks of the game above.
+    test_beide_modi_mit_der_tastatur = None
+
+    def registry_anhalten(self):
+        """Stops the accessibility registry of this session for a moment,
+        as a busy reader holds it up; the registry goes on when the test
+        calls the function returned."""
+        adresse = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                                  "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=True, capture_output=True,
+                                 text=True).stdout.strip()
+        antwort = subprocess.run(["dbus-send", f"--bus={adresse}", "--print-reply=literal",
+                                  "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                  "org.freedesktop.DBus.GetConnectionUnixProcessID", "string:org.a11y.atspi.Registry"],
+                                 check=True, capture_output=True, text=True).stdout
+        pid = int(antwort.split()[-1])
+        os.kill(pid, signal.SIGSTOP)
+        weiter = lambda: os.kill(pid, signal.SIGCONT)
+        self.addCleanup(weiter)
+        return weiter
+
+    def test_kuerzel(self):
+        fenster = self.starten()
+        # Listening as a reader does.
+        Ansagen(fenster)
+        status = fenster.eines("text", "Status")
+        self.sitzung.tasten("p")
+        warten(lambda: status.text == statusbox(2), "status text 2")
+        weiter = self.registry_anhalten()
+        self.sitzung.tasten("alt+s")
+        time.sleep(0.5)
+        weiter()
+        warten(lambda: status.text == statusbox(3), "status text 3")
+        # The Alt press handed on after its shortcut leaves the focus where
+        # the shortcut put it: the menu bar stays as it was.
+        time.sleep(0.5)
+        self.assertFokusBei(fenster.eines("combo box", NAMEN["(0;1)"]), "after Alt+S")
+        self.assertEqual([e for e in fenster.alle("menu item") if "focused" in e.zustaende()], [])
+
+
 class MitZwischenspeicher(unittest.TestCase):
     """A reader that keeps what it once read of a control, as libatspi keeps it
     for Orca, and learns of each change from the events alone."""
@@ -433,9 +484,8 @@ class MitOrca(unittest.TestCase):
             warten(lambda: status.text == statusbox(n), f"status text {n}", 30)
 
         schritt(["p"], 2)
-        # To the mode button and Return: under Qt 6.8 with Orca 48, Alt+L
-        # leaves the menu bar active once the drawing it starts is done.
-        schritt(["Tab", "Tab", "Return"], 5)
+        # The mode by its shortcut, which Orca sees before the program does.
+        schritt(["alt+l"], 5)
         # The guess from what Orca said of the computer's figure alone.
         einleitung = glatt("Schwarz gezeichnet, die Figur des Computers.")
         figur = bis_gesagt(lambda z: next((t for t in z if t.startswith(einleitung)), None), "the computer's figure")

@@ -11,6 +11,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QVariantMap>
 #include <QWidget>
 
@@ -216,6 +217,25 @@ protected:
     }
 };
 
+class AltTastenwaechter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        // The menu bar takes an Alt pressed alone from the shortcut check
+        // that precedes the press. Typed, it is spontaneous; handed on by
+        // the bridge, it is sent again.
+        if (ereignis->type() == QEvent::ShortcutOverride && !ereignis->spontaneous() && QAccessible::isActive()) {
+            const int taste = static_cast<QKeyEvent *>(ereignis)->key();
+            return taste == Qt::Key_Alt || taste == Qt::Key_Meta;
+        }
+        return false;
+    }
+};
+
 QAccessibleInterface *Fabrik(const QString &klasse, QObject *objekt)
 {
     // Asked once for each class from the object's own up to QObject: answer
@@ -244,6 +264,19 @@ void Vergessen(QWidget *widget)
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
 }
 
+// Watches every object of the program with one filter of that kind, set up
+// on the first call.
+template <typename Waechter>
+void UeberallWachen()
+{
+    static const bool eingerichtet = [] {
+        QCoreApplication *programm = QCoreApplication::instance();
+        programm->installEventFilter(new Waechter(programm));
+        return true;
+    }();
+    Q_UNUSED(eingerichtet);
+}
+
 } // namespace
 
 namespace Zugaenglichkeit {
@@ -259,12 +292,12 @@ void Einrichten()
 
 void SichtbarkeitMelden()
 {
-    static const bool eingerichtet = [] {
-        QCoreApplication *programm = QCoreApplication::instance();
-        programm->installEventFilter(new Sichtbarkeitswaechter(programm));
-        return true;
-    }();
-    Q_UNUSED(eingerichtet);
+    UeberallWachen<Sichtbarkeitswaechter>();
+}
+
+void VerspaeteteAltTasteUebergehen()
+{
+    UeberallWachen<AltTastenwaechter>();
 }
 
 void RolleGeben(QWidget *widget, QAccessible::Role rolle)

@@ -25,6 +25,14 @@ void Einrichten();
 // over each control hidden when Orca first looked at the window.
 void SichtbarkeitMelden();
 
+// While a screen reader runs, Qt's bridge holds back each key press for the
+// reader and hands it on once the reader has answered; a shortcut such as a
+// button's Alt+S has been carried out by then. The Alt press handed on alone
+// would open the menu bar on its release, where the focus of the shortcut's
+// control was meant to stay: it is passed over as the start of an Alt press,
+// while the Alt press as typed still opens the menu bar alone.
+void VerspaeteteAltTasteUebergehen();
+
 // The widget is reported in this role (a panel as a pane, not as a frame).
 void RolleGeben(QWidget *widget, QAccessible::Role rolle);
 

@@ -47,6 +47,7 @@ Vorleser::Vorleser(QMainWindow *fenster, const QList<QWidget *> &flaechen, QWidg
 {
     Zugaenglichkeit::Einrichten();
     Zugaenglichkeit::SichtbarkeitMelden();
+    Zugaenglichkeit::VerspaeteteAltTasteUebergehen();
     // The overview is modal for this window and blocks it.
     Zugaenglichkeit::GesperrtAlsAusMelden(fenster);
     for (QWidget *feld : flaechen)
