@@ -453,6 +453,29 @@ class Sitzung:
         return Programm(self, programm, argumente, umgebung or {})
 
 
+class Sitzungsreihe(unittest.TestCase):
+    """Tests that start a session each, one after the other, and the program
+    in it. The sessions last as long as the accessibility bus that the first
+    one started, which this process keeps talking to."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.sitzungen = []
+
+    @classmethod
+    def tearDownClass(cls):
+        for eine in reversed(cls.sitzungen):
+            eine.beenden()
+
+    def setUp(self):
+        self.programm = None
+
+    def tearDown(self):
+        if self.programm:
+            self.programm.abbrechen()
+        self.programm = None
+
+
 class Programm:
     """The program as one process on the session's screen."""
 

@@ -14,7 +14,6 @@ import re
 import subprocess
 import threading
 import time
-import unittest
 
 import sitzung
 from sitzung import HAUPTTITEL, warten
@@ -134,33 +133,21 @@ class Bildschirm(sitzung.Sitzung):
         return tuple(int(z) for z in ausgabe.partition("=")[2].split(",")[:4])
 
 
-class Fensterverwalter(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.bildschirme = []
-
-    @classmethod
-    def tearDownClass(cls):
-        # The screens last as long as the accessibility bus that the first
-        # one started, which this process keeps talking to.
-        for bildschirm in reversed(cls.bildschirme):
-            bildschirm.beenden()
-
+class Fensterverwalter(sitzung.Sitzungsreihe):
     def setUp(self):
+        super().setUp()
         self.aufzeichnung = None
-        self.programm = None
 
     def tearDown(self):
-        if self.programm:
-            self.programm.abbrechen()
+        super().tearDown()
         if self.aufzeichnung:
             self.aufzeichnung.beenden()
-        self.aufzeichnung = self.programm = None
+        self.aufzeichnung = None
 
     def starten(self, breite, hoehe):
         self.tearDown()
         self.bildschirm = Bildschirm(breite, hoehe, EINSTELLUNGEN.fenstermanager)
-        self.bildschirme.append(self.bildschirm)
+        self.sitzungen.append(self.bildschirm)
         self.aufzeichnung = Aufzeichnung(self.bildschirm)
         self.programm = self.bildschirm.programm_starten(EINSTELLUNGEN.programm)
 

@@ -18,7 +18,6 @@ import re
 import shutil
 import subprocess
 import time
-import unittest
 
 import sitzung
 from sitzung import HAUPTTITEL, warten
@@ -173,26 +172,7 @@ def enthaelt(rechteck, punkt):
     return x <= punkt[0] < x + b and y <= punkt[1] < y + h
 
 
-class Wayland(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.sitzungen = []
-
-    @classmethod
-    def tearDownClass(cls):
-        # The sessions last as long as the accessibility bus that the first
-        # one started, which this process keeps talking to.
-        for wayland in reversed(cls.sitzungen):
-            wayland.beenden()
-
-    def setUp(self):
-        self.programm = None
-
-    def tearDown(self):
-        if self.programm:
-            self.programm.abbrechen()
-        self.programm = None
-
+class Wayland(sitzung.Sitzungsreihe):
     def starten(self, breite, hoehe):
         self.tearDown()
         if self.sitzungen:

@@ -360,15 +360,13 @@ private:
         if (m_einpassen)
             m_einpassen(m_rahmen, frei);
         QLayout *layout = m_fenster->layout();
-        if (layout && !gerahmt)
+        // Wayland lets the compositor alone place a window: the layout sizes it.
+        const bool wayland = QGuiApplication::platformName().startsWith(u"wayland");
+        if (layout && (!gerahmt || wayland))
             layout->activate();
-        const QSize groesse = layout && gerahmt && m_einpassen ? layout->totalSizeHint() : m_fenster->size();
-        // Wayland lets the compositor alone place a window.
-        if (QGuiApplication::platformName().startsWith(u"wayland")) {
-            if (layout && gerahmt)
-                layout->activate();
+        if (wayland)
             return;
-        }
+        const QSize groesse = layout && gerahmt && m_einpassen ? layout->totalSizeHint() : m_fenster->size();
         const QRect bezug = m_ueber ? Gerahmt(bezugsfenster) : frei;
         const QSize aussen = groesse.grownBy(m_rahmen);
         const QPoint ecke(std::max(bezug.left() + (bezug.width() - aussen.width()) / 2, frei.left()),

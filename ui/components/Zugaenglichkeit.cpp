@@ -197,7 +197,9 @@ void SichtbarkeitSenden(QWidget *widget, bool sichtbar)
     bus.send(ereignis);
 }
 
-class Sichtbarkeitswaechter : public QObject
+// Watches every event of the program for what Qt's bridge leaves out or gets
+// wrong while a screen reader runs.
+class Vorlesewaechter : public QObject
 {
 public:
     using QObject::QObject;
@@ -205,33 +207,25 @@ public:
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override
     {
-        // A control within a window, shown or hidden by the program: Qt
-        // reports it showing or not just after. A window tells a reader of
-        // itself by its own events; a spontaneous event comes with a window
-        // minimized or restored, and nothing changes for its controls.
         const auto art = ereignis->type();
-        if ((art == QEvent::Show || art == QEvent::Hide) && !ereignis->spontaneous() && objekt->isWidgetType()
-            && !static_cast<QWidget *>(objekt)->isWindow() && QAccessible::isActive())
-            SichtbarkeitSenden(static_cast<QWidget *>(objekt), art == QEvent::Show);
-        return false;
-    }
-};
-
-class AltTastenwaechter : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *, QEvent *ereignis) override
-    {
-        // The menu bar takes an Alt pressed alone from the shortcut check
-        // that precedes the press. Typed, it is spontaneous; handed on by
-        // the bridge, it is sent again.
-        if (ereignis->type() == QEvent::ShortcutOverride && !ereignis->spontaneous() && QAccessible::isActive()) {
+        if ((art != QEvent::Show && art != QEvent::Hide && art != QEvent::ShortcutOverride) || !QAccessible::isActive())
+            return false;
+        // A spontaneous show or hide comes with a window minimized or
+        // restored, and nothing changes for its controls; an Alt press typed
+        // is spontaneous, one handed on by the bridge is sent again.
+        if (ereignis->spontaneous())
+            return false;
+        if (art == QEvent::ShortcutOverride) {
+            // The menu bar takes an Alt pressed alone from the shortcut check
+            // that precedes the press.
             const int taste = static_cast<QKeyEvent *>(ereignis)->key();
             return taste == Qt::Key_Alt || taste == Qt::Key_Meta;
         }
+        // A control within a window, shown or hidden by the program: Qt
+        // reports it showing or not just after. A window tells a reader of
+        // itself by its own events.
+        if (objekt->isWidgetType() && !static_cast<QWidget *>(objekt)->isWindow())
+            SichtbarkeitSenden(static_cast<QWidget *>(objekt), art == QEvent::Show);
         return false;
     }
 };
@@ -264,19 +258,6 @@ void Vergessen(QWidget *widget)
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
 }
 
-// Watches every object of the program with one filter of that kind, set up
-// on the first call.
-template <typename Waechter>
-void UeberallWachen()
-{
-    static const bool eingerichtet = [] {
-        QCoreApplication *programm = QCoreApplication::instance();
-        programm->installEventFilter(new Waechter(programm));
-        return true;
-    }();
-    Q_UNUSED(eingerichtet);
-}
-
 } // namespace
 
 namespace Zugaenglichkeit {
@@ -285,19 +266,11 @@ void Einrichten()
 {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(Fabrik);
+        QCoreApplication *programm = QCoreApplication::instance();
+        programm->installEventFilter(new Vorlesewaechter(programm));
         return true;
     }();
     Q_UNUSED(eingerichtet);
-}
-
-void SichtbarkeitMelden()
-{
-    UeberallWachen<Sichtbarkeitswaechter>();
-}
-
-void VerspaeteteAltTasteUebergehen()
-{
-    UeberallWachen<AltTastenwaechter>();
 }
 
 void RolleGeben(QWidget *widget, QAccessible::Role rolle)

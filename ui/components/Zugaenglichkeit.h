@@ -17,21 +17,18 @@ namespace Zugaenglichkeit {
 // Lets the interfaces below replace Qt's own for the widgets marked with
 // them; Qt asks the factory installed last first. Must run before a screen
 // reader first asks for a marked widget, as Qt keeps what it made then.
+// Besides, while a screen reader runs:
+// - each control that becomes visible or hidden is told as such: Qt reports
+//   it showing or not, never visible or not, and a reader keeps what it read
+//   of a control once; Orca's flat review would pass over each control hidden
+//   when Orca first looked at the window;
+// - Qt's bridge holds back each key press for the reader and hands it on once
+//   the reader has answered, when a shortcut such as a button's Alt+S has been
+//   carried out already. The Alt press handed on alone would open the menu bar
+//   on its release, where the focus of the shortcut's control was meant to
+//   stay: it is passed over, while the Alt press as typed still opens the menu
+//   bar alone.
 void Einrichten();
-
-// Tells a screen reader of each control that becomes visible or hidden, in
-// the whole program: Qt reports it showing or not, never visible or not, and
-// a reader keeps what it read of a control once. Orca's flat review would pass
-// over each control hidden when Orca first looked at the window.
-void SichtbarkeitMelden();
-
-// While a screen reader runs, Qt's bridge holds back each key press for the
-// reader and hands it on once the reader has answered; a shortcut such as a
-// button's Alt+S has been carried out by then. The Alt press handed on alone
-// would open the menu bar on its release, where the focus of the shortcut's
-// control was meant to stay: it is passed over as the start of an Alt press,
-// while the Alt press as typed still opens the menu bar alone.
-void VerspaeteteAltTasteUebergehen();
 
 // The widget is reported in this role (a panel as a pane, not as a frame).
 void RolleGeben(QWidget *widget, QAccessible::Role rolle);

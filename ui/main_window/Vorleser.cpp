@@ -46,8 +46,6 @@ Vorleser::Vorleser(QMainWindow *fenster, const QList<QWidget *> &flaechen, QWidg
       m_quadranten(quadranten)
 {
     Zugaenglichkeit::Einrichten();
-    Zugaenglichkeit::SichtbarkeitMelden();
-    Zugaenglichkeit::VerspaeteteAltTasteUebergehen();
     // The overview is modal for this window and blocks it.
     Zugaenglichkeit::GesperrtAlsAusMelden(fenster);
     for (QWidget *feld : flaechen)
