@@ -6,8 +6,8 @@
 // - a message box, placed as the program places them, from show() to its
 //   first expose, when the window manager has mapped it;
 // - start-up, from launching the process to the main window's first expose,
-//   the program's against a bare QMainWindow with a menu bar, launched in
-//   turns.
+//   the program's against a bare QMainWindow with a menu bar of the same
+//   size, launched in turns.
 #include "components/Fensterlage.h"
 #include "main_window/Programm.h"
 #include "main_window/Unit1.h"
@@ -66,7 +66,7 @@ void ausgeben(const char *was, std::vector<double> werte)
 }
 
 // A child process: shows its window, says so on stdout at the first expose, ends.
-int Kind(bool programm)
+int Kind(bool programm, const QSize &groesse)
 {
     std::unique_ptr<QWidget> fenster;
     if (programm) {
@@ -79,7 +79,7 @@ int Kind(bool programm)
     } else {
         auto nackt = std::make_unique<QMainWindow>();
         nackt->menuBar()->addMenu(u"&Datei"_s);
-        nackt->resize(800, 600);
+        nackt->resize(groesse);
         fenster = std::move(nackt);
     }
     fenster->show();
@@ -92,12 +92,13 @@ int Kind(bool programm)
     return QApplication::exec();
 }
 
-double Start(const QString &modus)
+double Start(const QString &modus, const QSize &groesse)
 {
     QProcess kind;
     QElapsedTimer uhr;
     uhr.start();
-    kind.start(QCoreApplication::applicationFilePath(), {modus});
+    kind.start(QCoreApplication::applicationFilePath(),
+               {modus, QString::number(groesse.width()), QString::number(groesse.height())});
     kind.waitForReadyRead(10000);
     const double ms = double(uhr.nsecsElapsed()) / 1e6;
     kind.waitForFinished(10000);
@@ -113,8 +114,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "run it on an X screen with a window manager\n");
         return 2;
     }
-    if (argc > 1)
-        return Kind(qstrcmp(argv[1], "programm") == 0);
+    if (argc > 3)
+        return Kind(qstrcmp(argv[1], "programm") == 0, QSize(QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt()));
 
     OberflaecheEinrichten();
     TForm1 hauptfenster;
@@ -142,12 +143,12 @@ int main(int argc, char *argv[])
     ausgeben("message box, show() to mapped", kasten);
 
     std::vector<double> programm, nackt;
-    for (int i = 0; i < 7; ++i) {
-        programm.push_back(Start(u"programm"_s));
-        nackt.push_back(Start(u"nackt"_s));
+    for (int i = 0; i < 21; ++i) {
+        programm.push_back(Start(u"programm"_s, hauptfenster.size()));
+        nackt.push_back(Start(u"nackt"_s, hauptfenster.size()));
     }
     ausgeben("start-up, the program's main window", programm);
-    ausgeben("start-up, a bare QMainWindow with a menu bar", nackt);
+    ausgeben("start-up, a bare QMainWindow of its size", nackt);
     std::sort(programm.begin(), programm.end());
     std::sort(nackt.begin(), nackt.end());
     std::printf("start-up ratio (medians): %.2f\n", programm[programm.size() / 2] / nackt[nackt.size() / 2]);

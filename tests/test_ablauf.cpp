@@ -121,6 +121,8 @@ void TestAblauf::eachStateShowsWhatItsTableRowSays()
     gehe(zustand);
     Testfenster &f = *m_fenster;
     QCOMPARE(zustandsabweichung(f, zustand, Computer), QString());
+    // Wherever OK is shown, it wears the toolkit's check mark.
+    QVERIFY(!f.BitBtn1->isVisible() || !f.BitBtn1->icon().isNull());
 
     // The lists hold the rule entered, and the figures are those of the rules given.
     const engine::Vorschrift *gewaehlt = eingetragen(zustand);

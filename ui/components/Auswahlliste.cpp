@@ -3,6 +3,8 @@
 
 #include "components/Auswahlliste.h"
 
+#include "components/Bedienung.h"
+
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -80,9 +82,13 @@ void AlsAuswahllisteEinrichten(QComboBox *liste)
         farben.setColor(QPalette::Disabled, rolle, LesbaresGrau);
     liste->setPalette(farben);
 
-    // On the view itself: the list's own setter would delete the style's delegate it wraps.
-    QAbstractItemView *popup = liste->view();
-    popup->setItemDelegate(new Eintragsrahmen(popup->itemDelegate(), liste));
+    // The popup is made once the list is first shown: the lists are hidden at
+    // start. On the view itself: the list's own setter would delete the
+    // style's delegate it wraps.
+    BeimErstenZeigen(liste, [liste] {
+        QAbstractItemView *popup = liste->view();
+        popup->setItemDelegate(new Eintragsrahmen(popup->itemDelegate(), liste));
+    });
 }
 
 void BeiWahl(QComboBox *liste, QObject *kontext, std::function<void()> handler)

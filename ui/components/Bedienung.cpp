@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QShortcutEvent>
 
+#include <utility>
+
 namespace {
 
 class Sofortklick : public QObject
@@ -27,6 +29,26 @@ protected:
         }
         return false;
     }
+};
+
+class ErstesZeigen : public QObject
+{
+public:
+    ErstesZeigen(QWidget *widget, std::function<void()> tun) : QObject(widget), m_tun(std::move(tun)) {}
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Show) {
+            objekt->removeEventFilter(this);
+            deleteLater();
+            m_tun();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_tun;
 };
 
 // Qt turns a second press soon after a click into a double click, which a
@@ -129,4 +151,9 @@ void FesterRahmen(QWidget *fenster, Qt::WindowType art)
 {
     fenster->setWindowFlags(art | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                             | Qt::WindowCloseButtonHint);
+}
+
+void BeimErstenZeigen(QWidget *widget, std::function<void()> tun)
+{
+    widget->installEventFilter(new ErstesZeigen(widget, std::move(tun)));
 }

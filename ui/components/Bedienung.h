@@ -4,6 +4,8 @@
 
 #include <Qt>
 
+#include <functional>
+
 class QAbstractButton;
 class QWidget;
 
@@ -26,3 +28,8 @@ void FesterRahmen(QWidget *fenster, Qt::WindowType art);
 // Shift+F10 opens the widget's context menu where the Menu key opens it, as
 // elsewhere on this desktop; Qt knows the Menu key alone.
 void KontextmenueAufUmschaltF10(QWidget *widget);
+
+// Runs tun once, as the widget is first shown and before it is painted: for
+// what a control hidden at start needs only once it is seen, so that the
+// window does not wait for it to appear.
+void BeimErstenZeigen(QWidget *widget, std::function<void()> tun);

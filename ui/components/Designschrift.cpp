@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
+#include <QStringList>
 #include <QWidget>
 
 #include <cmath>
@@ -13,15 +14,19 @@
 namespace Designschrift {
 namespace {
 
-void inPixel(QWidget *widget)
+void Festlegen(QWidget *widget)
 {
     if (!widget->testAttribute(Qt::WA_SetFont))
         return;
     QFont schrift = widget->font();
-    if (schrift.pointSizeF() > 0) {
+    if (schrift.pointSizeF() > 0)
         schrift.setPixelSize(Pixel(schrift.pointSizeF()));
-        widget->setFont(schrift);
-    }
+    // Named by its stand-ins, the face is found at once; by a design face's
+    // own name, which no system here has, Qt first asks fontconfig for the
+    // nearest faces, a millisecond each at the window's first show.
+    if (const QStringList ersatz = QFont::substitutes(schrift.family()); !ersatz.isEmpty())
+        schrift.setFamilies(ersatz);
+    widget->setFont(schrift);
 }
 
 } // namespace
@@ -53,10 +58,10 @@ int Pixel(double punkte)
 
 void Anwenden(QWidget *wurzel)
 {
-    inPixel(wurzel);
+    Festlegen(wurzel);
     const auto kinder = wurzel->findChildren<QWidget *>();
     for (QWidget *kind : kinder)
-        inPixel(kind);
+        Festlegen(kind);
 }
 
 } // namespace Designschrift

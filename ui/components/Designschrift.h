@@ -18,7 +18,7 @@ void ErsatzschriftenEinrichten();
 int Pixel(double punkte);
 
 // Turns every font that the tree below wurzel sets itself from design points
-// into pixels.
+// into pixels, and from a design face to its stand-ins.
 void Anwenden(QWidget *wurzel);
 
 } // namespace Designschrift

@@ -14,14 +14,12 @@ TSRGradient::TSRGradient(QWidget *parent) : QWidget(parent)
 void TSRGradient::setStartColor(const QColor &farbe)
 {
     m_startColor = farbe;
-    m_puffer = {};
     update();
 }
 
 void TSRGradient::setEndColor(const QColor &farbe)
 {
     m_endColor = farbe;
-    m_puffer = {};
     update();
 }
 
@@ -33,29 +31,18 @@ QColor TSRGradient::Bandfarbe(int i) const
                   schritt(m_startColor.blue(), m_endColor.blue()));
 }
 
-void TSRGradient::resizeEvent(QResizeEvent *event)
+void TSRGradient::paintEvent(QPaintEvent *event)
 {
-    m_puffer = {};
-    QWidget::resizeEvent(event);
-}
-
-void TSRGradient::pufferZeichnen()
-{
-    m_puffer = QPixmap(size());
-    QPainter painter(&m_puffer);
+    // Band i covers the rows from i * height / 256 up to the next band's;
+    // only the bands within the repainted part are filled.
+    QPainter painter(this);
+    const QRect teil = event->rect();
     const int hoehe = height();
     for (int i = 0; i < 256; ++i) {
         const int oben = i * hoehe / 256;
         const int unten = (i + 1) * hoehe / 256;
-        if (unten > oben)
-            painter.fillRect(0, oben, width(), unten - oben, Bandfarbe(i));
+        const QRect band = QRect(0, oben, width(), unten - oben) & teil;
+        if (!band.isEmpty())
+            painter.fillRect(band, Bandfarbe(i));
     }
-}
-
-void TSRGradient::paintEvent(QPaintEvent *event)
-{
-    if (m_puffer.size() != size())
-        pufferZeichnen();
-    QPainter painter(this);
-    painter.drawPixmap(event->rect(), m_puffer, event->rect());
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPixmap>
 #include <QWidget>
 
 // A panel filled with a vertical colour ramp of 256 horizontal bands, from
@@ -25,15 +24,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Colour of band i (0 at the top); each step adds a 256th of the span, so
     // the last band reaches EndColor.
     QColor Bandfarbe(int i) const;
-    void pufferZeichnen();
 
     QColor m_startColor = QColor(0, 0, 128);
     QColor m_endColor = Qt::white;
-    QPixmap m_puffer;
 };

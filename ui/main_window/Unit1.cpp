@@ -69,7 +69,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     // The status box's sunken edge: shadow at the top and left, light below and right.
     ui->RichEdit1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ui->RichEdit1->setLineWidth(1);
-    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    // Looked up in the icon theme once OK is first shown: hidden at start.
+    BeimErstenZeigen(ui->BitBtn1, [this] { ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton)); });
 
     ui->BFSLabelGradient2->setText(Einstellungen::Mitwirkende());
     TitelAusrichten(Titelmitte);

@@ -63,8 +63,10 @@ Vorleser::Vorleser(QMainWindow *fenster, const QList<QWidget *> &flaechen, QWidg
         m_listennamen[i] = liste->accessibleName();
         Zugaenglichkeit::NamenBehalten(liste);
         KontextmenueAufUmschaltF10(liste);
-        m_popups[i] = liste->view()->window();
-        m_popups[i]->installEventFilter(this);
+        BeimErstenZeigen(liste, [this, liste, i] {
+            m_popups[i] = liste->view()->window();
+            m_popups[i]->installEventFilter(this);
+        });
         liste->installEventFilter(this);
         // Set to no choice by the program: the name and the popup's list say
         // so too, so that no item of the last game reads as chosen.
@@ -73,7 +75,8 @@ Vorleser::Vorleser(QMainWindow *fenster, const QList<QWidget *> &flaechen, QWidg
                 return;
             m_neuerName[i].clear();
             liste->setAccessibleName(m_listennamen[i]);
-            if (QItemSelectionModel *auswahl = liste->view()->selectionModel()) {
+            // A list never shown has no popup, nor any choice in it.
+            if (QItemSelectionModel *auswahl = m_popups[i] ? liste->view()->selectionModel() : nullptr) {
                 // Quietly: told of it, the closed popup's list would report
                 // its items to a reader, which then takes the list's focus
                 // for old news.

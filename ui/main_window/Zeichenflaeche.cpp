@@ -15,8 +15,11 @@ Zeichenflaeche::Zeichenflaeche(QWidget *parent) : QWidget(parent)
 
 void Zeichenflaeche::PixelSetzen(int spalte, int zeile, engine::Farbe farbe)
 {
-    if (!m_bild.valid(spalte, zeile))
-        return;
+    if (!m_bild.valid(spalte, zeile)) {
+        if (!m_bild.isNull() || !rect().contains(spalte, zeile))
+            return;
+        Anlegen();
+    }
     // The engine's colours are 0x00BBGGRR.
     m_bild.setPixel(spalte, zeile, qRgb(int(farbe & 0xFF), int((farbe >> 8) & 0xFF), int((farbe >> 16) & 0xFF)));
     m_geaendert |= QRect(spalte, zeile, 1, 1);
@@ -53,6 +56,14 @@ void Zeichenflaeche::Leeren()
 
 void Zeichenflaeche::resizeEvent(QResizeEvent *event)
 {
+    // Nothing drawn yet, there is nothing to keep.
+    if (!m_bild.isNull())
+        Anlegen();
+    QWidget::resizeEvent(event);
+}
+
+void Zeichenflaeche::Anlegen()
+{
     QImage neu(size(), QImage::Format_RGB32);
     neu.fill(palette().color(QPalette::Window));
     if (!m_bild.isNull()) {
@@ -66,11 +77,13 @@ void Zeichenflaeche::resizeEvent(QResizeEvent *event)
                 m_schwarz[std::size_t(zeile) * std::size_t(m_bild.width()) + std::size_t(spalte)];
     m_schwarz = std::move(schwarz);
     m_bild = neu;
-    QWidget::resizeEvent(event);
 }
 
 void Zeichenflaeche::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_bild, event->rect());
+    if (m_bild.isNull())
+        painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    else
+        painter.drawImage(event->rect(), m_bild, event->rect());
 }

@@ -13,7 +13,9 @@
 #include <vector>
 
 // The drawing area. It keeps the figure in an image, so a figure survives
-// being covered by another window, and repaints only what has changed.
+// being covered by another window, and repaints only what has changed. The
+// image is made with the first pixel set: until then the area shows the
+// window's background, and the window appears without waiting for it.
 class Zeichenflaeche : public QWidget
 {
     Q_OBJECT
@@ -37,6 +39,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Makes the image the area's size, keeping what it holds.
+    void Anlegen();
+
     QImage m_bild;
     QRect m_geaendert;
     // Which pixels were last set black: the background may be black itself.
