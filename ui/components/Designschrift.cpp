@@ -12,24 +12,6 @@
 #include <cmath>
 
 namespace Designschrift {
-namespace {
-
-void Festlegen(QWidget *widget)
-{
-    if (!widget->testAttribute(Qt::WA_SetFont))
-        return;
-    QFont schrift = widget->font();
-    if (schrift.pointSizeF() > 0)
-        schrift.setPixelSize(Pixel(schrift.pointSizeF()));
-    // Named by its stand-ins, the face is found at once; by a design face's
-    // own name, which no system here has, Qt first asks fontconfig for the
-    // nearest faces, a millisecond each at the window's first show.
-    if (const QStringList ersatz = QFont::substitutes(schrift.family()); !ersatz.isEmpty())
-        schrift.setFamilies(ersatz);
-    widget->setFont(schrift);
-}
-
-} // namespace
 
 void ErsatzschriftenEinrichten()
 {
@@ -54,6 +36,28 @@ void ErsatzschriftenEinrichten()
 int Pixel(double punkte)
 {
     return int(std::lround(punkte * 96.0 / 72.0));
+}
+
+void Festlegen(QWidget *widget)
+{
+    if (!widget->testAttribute(Qt::WA_SetFont))
+        return;
+    QFont schrift = widget->font();
+    bool geaendert = false;
+    if (schrift.pointSizeF() > 0) {
+        schrift.setPixelSize(Pixel(schrift.pointSizeF()));
+        geaendert = true;
+    }
+    // Named by its stand-ins, the face is found at once; by a design face's
+    // own name, which no system here has, Qt first asks fontconfig for the
+    // nearest faces, a millisecond each at the window's first show.
+    if (const QStringList ersatz = QFont::substitutes(schrift.family()); !ersatz.isEmpty()) {
+        schrift.setFamilies(ersatz);
+        geaendert = true;
+    }
+    // Only a change: a new font goes down to every child.
+    if (geaendert)
+        widget->setFont(schrift);
 }
 
 void Anwenden(QWidget *wurzel)

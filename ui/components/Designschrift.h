@@ -17,6 +17,11 @@ void ErsatzschriftenEinrichten();
 
 int Pixel(double punkte);
 
+// Turns the font the widget sets itself from design points into pixels, and
+// from a design face to its stand-ins; leaves it as it is where nothing
+// changes, as a new font goes down to every child.
+void Festlegen(QWidget *widget);
+
 // Turns every font that the tree below wurzel sets itself from design points
 // into pixels, and from a design face to its stand-ins.
 void Anwenden(QWidget *wurzel);

@@ -20,6 +20,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -54,11 +55,27 @@ xcb_connection_t *Verbindung()
     return x11 && AufX() ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t *x, const char *name)
+enum AtomName { MotifHinweise, Rahmenanfrage, Rahmenmasse, Unterstuetzt, AtomAnzahl };
+
+// The X server's atoms for the names spoken here, interned in one round trip
+// when first needed: each of its own would hold up the start.
+xcb_atom_t Atom(xcb_connection_t *x, AtomName name)
 {
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> antwort(
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, false, uint16_t(std::strlen(name)), name), nullptr), &std::free);
-    return antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
+    static const std::array<xcb_atom_t, AtomAnzahl> atome = [x] {
+        const std::array<const char *, AtomAnzahl> namen{"_MOTIF_WM_HINTS", "_NET_REQUEST_FRAME_EXTENTS",
+                                                         "_NET_FRAME_EXTENTS", "_NET_SUPPORTED"};
+        std::array<xcb_intern_atom_cookie_t, AtomAnzahl> anfragen{};
+        for (std::size_t i = 0; i < namen.size(); ++i)
+            anfragen[i] = xcb_intern_atom(x, false, uint16_t(std::strlen(namen[i])), namen[i]);
+        std::array<xcb_atom_t, AtomAnzahl> ergebnis{};
+        for (std::size_t i = 0; i < namen.size(); ++i) {
+            std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> antwort(
+                xcb_intern_atom_reply(x, anfragen[i], nullptr), &std::free);
+            ergebnis[i] = antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
+        }
+        return ergebnis;
+    }();
+    return atome[name];
 }
 
 // Asks the window manager for a title bar with the system menu and the close
@@ -73,7 +90,7 @@ void FesteFunktionen(QWidget *fenster)
     // Flags (functions and decorations given), functions (move, close),
     // decorations (border, title, menu), input mode, status.
     const uint32_t hinweise[5] = {1 | 2, 4 | 32, 2 | 8 | 16, 0, 0};
-    const xcb_atom_t motif = Atom(x, "_MOTIF_WM_HINTS");
+    const xcb_atom_t motif = Atom(x, MotifHinweise);
     xcb_change_property(x, XCB_PROP_MODE_REPLACE, xcb_window_t(fenster->winId()), motif, motif, 32, 5, hinweise);
 }
 
@@ -100,7 +117,7 @@ void RahmenErfragen(QWidget *fenster)
     nachricht.response_type = XCB_CLIENT_MESSAGE;
     nachricht.format = 32;
     nachricht.window = xcb_window_t(fenster->winId());
-    nachricht.type = Atom(x, "_NET_REQUEST_FRAME_EXTENTS");
+    nachricht.type = Atom(x, Rahmenanfrage);
     xcb_send_event(x, false, xcb_setup_roots_iterator(xcb_get_setup(x)).data->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&nachricht));
@@ -116,7 +133,7 @@ QMargins Angekuendigt(const QWidget *fenster)
         return {};
     const auto id = xcb_window_t(fenster->winId());
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> wert(
-        xcb_get_property_reply(x, xcb_get_property(x, false, id, Atom(x, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL,
+        xcb_get_property_reply(x, xcb_get_property(x, false, id, Atom(x, Rahmenmasse), XCB_ATOM_CARDINAL,
                                                    0, 4), nullptr), &std::free);
     if (!wert || wert->format != 32 || xcb_get_property_value_length(wert.get()) != 16)
         return {};
@@ -241,7 +258,7 @@ public:
         Platzierte().removeAll(nullptr);
         Platzierte().append(fenster);
         if (xcb_connection_t *x = Verbindung())
-            m_ausmasse = Atom(x, "_NET_FRAME_EXTENTS");
+            m_ausmasse = Atom(x, Rahmenmasse);
     }
 
 protected:
@@ -416,17 +433,17 @@ void RahmenAbwarten(QWidget *fenster)
         return;
     const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> liste(
-        xcb_get_property_reply(x, xcb_get_property(x, false, wurzel, Atom(x, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024),
+        xcb_get_property_reply(x, xcb_get_property(x, false, wurzel, Atom(x, Unterstuetzt), XCB_ATOM_ATOM, 0, 1024),
                                nullptr),
         &std::free);
     if (!liste || liste->format != 32)
         return;
     const auto *anfang = static_cast<const xcb_atom_t *>(xcb_get_property_value(liste.get()));
     const auto *ende = anfang + xcb_get_property_value_length(liste.get()) / 4;
-    if (std::find(anfang, ende, Atom(x, "_NET_REQUEST_FRAME_EXTENTS")) == ende)
+    if (std::find(anfang, ende, Atom(x, Rahmenanfrage)) == ende)
         return;
     QEventLoop schleife;
-    Ankuendigung filter(xcb_window_t(fenster->winId()), Atom(x, "_NET_FRAME_EXTENTS"), schleife);
+    Ankuendigung filter(xcb_window_t(fenster->winId()), Atom(x, Rahmenmasse), schleife);
     qApp->installNativeEventFilter(&filter);
     QTimer::singleShot(200, &schleife, &QEventLoop::quit);
     schleife.exec(QEventLoop::ExcludeUserInputEvents);

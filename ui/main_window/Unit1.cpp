@@ -212,6 +212,12 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
 
 void TForm1::changeEvent(QEvent *event)
 {
+    // The window's design font, set first thing when the window is built,
+    // takes its final form before the controls inherit it: changed once they
+    // are there, it would reach each again, and each list would make its
+    // popup for it.
+    if (event->type() == QEvent::FontChange)
+        Designschrift::Festlegen(this);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         // A click on this window while a window modal for it is open: the
         // window manager or compositor activates this one, but the modal one
