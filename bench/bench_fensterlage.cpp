@@ -142,15 +142,20 @@ int main(int argc, char *argv[])
     }
     ausgeben("message box, show() to mapped", kasten);
 
-    std::vector<double> programm, nackt;
-    for (int i = 0; i < 21; ++i) {
-        programm.push_back(Start(u"programm"_s, hauptfenster.size()));
-        nackt.push_back(Start(u"nackt"_s, hauptfenster.size()));
+    // In pairs, each launched first in every other pair: the machine's pace
+    // drifts, and a pair's two launches see the same.
+    std::vector<double> programm, nackt, verhaeltnis;
+    for (int i = 0; i < 31; ++i) {
+        const bool programmZuerst = i % 2 == 0;
+        const double erster = Start(programmZuerst ? u"programm"_s : u"nackt"_s, hauptfenster.size());
+        const double zweiter = Start(programmZuerst ? u"nackt"_s : u"programm"_s, hauptfenster.size());
+        programm.push_back(programmZuerst ? erster : zweiter);
+        nackt.push_back(programmZuerst ? zweiter : erster);
+        verhaeltnis.push_back(programm.back() / nackt.back());
     }
     ausgeben("start-up, the program's main window", programm);
     ausgeben("start-up, a bare QMainWindow of its size", nackt);
-    std::sort(programm.begin(), programm.end());
-    std::sort(nackt.begin(), nackt.end());
-    std::printf("start-up ratio (medians): %.2f\n", programm[programm.size() / 2] / nackt[nackt.size() / 2]);
+    std::sort(verhaeltnis.begin(), verhaeltnis.end());
+    std::printf("start-up ratio (median of the pairs'): %.2f\n", verhaeltnis[verhaeltnis.size() / 2]);
     return 0;
 }
