@@ -4,10 +4,11 @@
 // How fast the windows appear on an X screen with a window manager (run it
 // on one: DISPLAY set, a window manager managing the screen):
 // - a message box, placed as the program places them, from show() to its
-//   first expose, when the window manager has mapped it;
+//   first expose, when the window manager has mapped it, beside one that
+//   Qt and the window manager place alone;
 // - start-up, from launching the process to the main window's first expose,
 //   the program's against a bare QMainWindow with a menu bar of the same
-//   size, launched in turns.
+//   size, launched in pairs.
 #include "components/Fensterlage.h"
 #include "main_window/Programm.h"
 #include "main_window/Unit1.h"
@@ -124,23 +125,28 @@ int main(int argc, char *argv[])
     Sichtbar gezeigt(hauptfenster.windowHandle(), [&] { warten.quit(); });
     warten.exec();
 
-    std::vector<double> kasten;
-    for (int i = 0; i < 15; ++i) {
+    // Placed as the program places them, and beside each one a box Qt and
+    // the window manager place alone: what the window manager itself takes.
+    std::vector<double> kasten, eigenerKasten;
+    for (int i = 0; i < 30; ++i) {
+        const bool platziert = i % 2 == 0;
         QMessageBox box(QMessageBox::NoIcon, u"Ende ?"_s, u"Wollen Sie das Programm wirklich beenden ?"_s,
                         QMessageBox::Yes | QMessageBox::No, &hauptfenster);
-        BeimZeigenZentrieren(&box, Zentrierung::JedesMal, &hauptfenster);
+        if (platziert)
+            BeimZeigenZentrieren(&box, Zentrierung::JedesMal, &hauptfenster);
         QEventLoop schleife;
         QElapsedTimer uhr;
         uhr.start();
         box.show();
         Sichtbar sichtbar(box.windowHandle(), [&] {
-            kasten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+            (platziert ? kasten : eigenerKasten).push_back(double(uhr.nsecsElapsed()) / 1e6);
             schleife.quit();
         });
         QTimer::singleShot(5000, &schleife, &QEventLoop::quit);
         schleife.exec();
     }
     ausgeben("message box, show() to mapped", kasten);
+    ausgeben("message box placed by Qt alone", eigenerKasten);
 
     // In pairs, each launched first in every other pair: the machine's pace
     // drifts, and a pair's two launches see the same.
