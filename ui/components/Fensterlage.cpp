@@ -390,18 +390,11 @@ private:
                           std::max(bezug.top() + (bezug.height() - aussen.height()) / 2, frei.top()));
         if (gerahmt) {
             // Moved by as much as the corner is to move from where the window
-            // manager put it. Most put the corner where it was asked for, and
-            // some tell their frame a pixel off what they draw: the corner is
-            // taken to be there. One that told the frame late can have put
-            // the window itself there (mutter), its frame's corner above it:
-            // that corner is where the frame told puts it.
+            // manager put it: some tell their frame a pixel off what they draw.
             const QPoint innen = Innen(m_fenster).value_or(m_fenster->pos());
-            QPoint gestellt = innen - QPoint(m_rahmen.left(), m_rahmen.top());
-            if ((gestellt - m_ecke).manhattanLength() <= 4)
-                gestellt = m_ecke;
             m_fenster->setMinimumSize(0, 0);
             m_fenster->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            m_fenster->setGeometry(QRect(innen + ecke - gestellt, groesse));
+            m_fenster->setGeometry(QRect(innen + ecke - m_ecke, groesse));
             if (layout)
                 layout->activate();
         } else {
