@@ -12,7 +12,6 @@
 #include "components/Fensterlage.h"
 #include "main_window/Programm.h"
 #include "main_window/Unit1.h"
-#include "secondary/Bilder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -71,9 +70,8 @@ int Kind(bool programm, const QSize &groesse)
 {
     std::unique_ptr<QWidget> fenster;
     if (programm) {
-        // As the program starts: its icon, its look, its main window.
-        QApplication::setWindowIcon(QPixmap::fromImage(Logobild()));
-        OberflaecheEinrichten();
+        // As the program starts.
+        ProgrammEinrichten();
         auto form1 = std::make_unique<TForm1>();
         RahmenAbwarten(form1.get());
         fenster = std::move(form1);

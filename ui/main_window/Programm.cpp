@@ -32,13 +32,18 @@ void OberflaecheEinrichten()
         QCoreApplication::installTranslator(qtTexte);
 }
 
-int Programmablauf()
+void ProgrammEinrichten()
 {
     // The name the desktop shows for the program, and its menu entry and icon.
     QApplication::setApplicationName(QStringLiteral("Das Modifizierte Quadrelwerk"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quadrelwerk.Quadrelwerk"));
     QApplication::setWindowIcon(QPixmap::fromImage(Logobild()));
     OberflaecheEinrichten();
+}
+
+int Programmablauf()
+{
+    ProgrammEinrichten();
 
     TForm1 Form1;
     // Declined the low resolution: end before any window is shown.
