@@ -12,6 +12,7 @@ accessibility bus and registry on demand.
 import argparse
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -333,9 +334,18 @@ class Sitzung:
         verwalter = subprocess.Popen(befehl, env=umgebung,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.prozesse.append(verwalter)
+        self.verwalter = verwalter
         warten(lambda: b"window id" in subprocess.run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.umgebung, capture_output=True).stdout,
             f"{self.fenstermanager} to manage the screen")
+
+    def fenstermanager_anhalten(self, sekunden):
+        """Holds the window manager up for a while, as a busy desktop does."""
+        self.verwalter.send_signal(signal.SIGSTOP)
+        try:
+            time.sleep(sekunden)
+        finally:
+            self.verwalter.send_signal(signal.SIGCONT)
 
     def beenden(self):
         for prozess in reversed(self.prozesse):

@@ -144,12 +144,16 @@ class Fensterverwalter(sitzung.Sitzungsreihe):
             self.aufzeichnung.beenden()
         self.aufzeichnung = None
 
-    def starten(self, breite, hoehe):
+    def starten(self, breite, hoehe, angehalten=0.0):
+        """A session and the program in it; angehalten holds the window
+        manager up for as long right after the start."""
         self.tearDown()
         self.bildschirm = Bildschirm(breite, hoehe, EINSTELLUNGEN.fenstermanager)
         self.sitzungen.append(self.bildschirm)
         self.aufzeichnung = Aufzeichnung(self.bildschirm)
         self.programm = self.bildschirm.programm_starten(EINSTELLUNGEN.programm)
+        if angehalten:
+            self.bildschirm.fenstermanager_anhalten(angehalten)
 
     def x_fenster(self, titel):
         """The one X window of that title on the screen."""
@@ -198,34 +202,39 @@ class Fensterverwalter(sitzung.Sitzungsreihe):
         self.bildschirm.tasten(taste)
         warten(lambda: not frage.sichtbar, f"{titel} to close")
 
+    def assertHauptfensterlage(self, breite, hoehe, lage):
+        """The framed main window centred on the free area as far as it
+        fits, of the layout table's outer size as far as the area holds it."""
+        x, y, b, h = lage
+        frei_x, frei_y, frei_b, frei_h = self.bildschirm.frei()
+        # Where the frame does not fit beside the panels, the title bar
+        # still lies on the free area, at its top left: within the
+        # pixel or two by which fluxbox tells its frame off what it
+        # draws, as for a centred window.
+        if b > frei_b or h > frei_h:
+            self.assertLessEqual(max(abs(x - frei_x), abs(y - frei_y)), 2,
+                                 f"the main window framed {b}x{h} at {x},{y}")
+        else:
+            self.assertMittig(HAUPTTITEL, lage, (frei_x, frei_y, frei_b, frei_h))
+        # The table's outer size as far as the free area holds it; one
+        # that would fill it both ways is a pixel narrower, as xfwm4
+        # maximises such a window. Only a title bar too tall for the
+        # status box to stay whole below it makes it taller.
+        tabelle_b, tabelle_h = aussengroesse(breite, hoehe)
+        soll_h = min(tabelle_h, frei_h)
+        soll_b = tabelle_b - (tabelle_b >= frei_b and tabelle_h >= frei_h)
+        self.assertLessEqual(abs(b - soll_b), 2, f"the main window framed {b}x{h}, not {soll_b} wide")
+        if h > soll_h + 2:
+            self.assertEqual(hoehe, 600, f"the main window framed {b}x{h}, higher than the free {frei_h}")
+        else:
+            self.assertLessEqual(abs(h - soll_h), 2, f"the main window framed {b}x{h}, not {soll_h} high")
+
     def test_hauptfenster_und_fragen(self):
         for breite, hoehe in BILDSCHIRME:
             with self.subTest(bildschirm=f"{breite}x{hoehe}"):
                 self.starten(breite, hoehe)
                 lage, orte = self.ruhig(HAUPTTITEL, "frame")
-                x, y, b, h = lage
-                frei_x, frei_y, frei_b, frei_h = self.bildschirm.frei()
-                # Where the frame does not fit beside the panels, the title bar
-                # still lies on the free area, at its top left: within the
-                # pixel or two by which fluxbox tells its frame off what it
-                # draws, as for a centred window.
-                if b > frei_b or h > frei_h:
-                    self.assertLessEqual(max(abs(x - frei_x), abs(y - frei_y)), 2,
-                                         f"the main window framed {b}x{h} at {x},{y}")
-                else:
-                    self.assertMittig(HAUPTTITEL, lage, (frei_x, frei_y, frei_b, frei_h))
-                # The table's outer size as far as the free area holds it; one
-                # that would fill it both ways is a pixel narrower, as xfwm4
-                # maximises such a window. Only a title bar too tall for the
-                # status box to stay whole below it makes it taller.
-                tabelle_b, tabelle_h = aussengroesse(breite, hoehe)
-                soll_h = min(tabelle_h, frei_h)
-                soll_b = tabelle_b - (tabelle_b >= frei_b and tabelle_h >= frei_h)
-                self.assertLessEqual(abs(b - soll_b), 2, f"the main window framed {b}x{h}, not {soll_b} wide")
-                if h > soll_h + 2:
-                    self.assertEqual(hoehe, 600, f"the main window framed {b}x{h}, higher than the free {frei_h}")
-                else:
-                    self.assertLessEqual(abs(h - soll_h), 2, f"the main window framed {b}x{h}, not {soll_h} high")
+                self.assertHauptfensterlage(breite, hoehe, lage)
                 self.assertErscheintWoEsBleibt(HAUPTTITEL, orte)
                 zustand = subprocess.run(["xprop", "-id", self.x_fenster(HAUPTTITEL), "_NET_WM_STATE"],
                                          env=self.bildschirm.umgebung, check=True, capture_output=True,
@@ -257,6 +266,14 @@ class Fensterverwalter(sitzung.Sitzungsreihe):
                         if versuch == 2:
                             raise
                 self.frage_pruefen("Hilfe", lage, "Return")
+
+    def test_spaet_genannter_rahmen(self):
+        # A window manager held up while the program starts tells the frame
+        # only after the program has stopped waiting for it: the window,
+        # shown by no frame, is fitted and centred again once framed.
+        self.starten(1366, 768, angehalten=0.4)
+        lage, _ = self.ruhig(HAUPTTITEL, "frame")
+        self.assertHauptfensterlage(1366, 768, lage)
 
     def test_geringe_aufloesung(self):
         # Asked before any other window, by itself on the desktop.

@@ -176,8 +176,9 @@ QRect Gerahmt(const QWidget *fenster)
 }
 
 // The frame the window manager has told for the window, once the frame
-// holds it: kwin_x11 maps its frame as a single pixel at the desktop's corner
-// and tells the frame before it gives that window its size and place.
+// holds it: fluxbox tells the frame before it takes the window into it, and
+// kwin_x11 maps its frame as a single pixel at the desktop's corner and tells
+// the frame before it gives that window its size and place.
 QMargins Umrahmt(const QWidget *fenster)
 {
     const QMargins rahmen = Angekuendigt(fenster);
@@ -185,7 +186,8 @@ QMargins Umrahmt(const QWidget *fenster)
     if (rahmen.isNull() || !x)
         return {};
     // The frame is the window's ancestor just below the root.
-    xcb_window_t aussen = xcb_window_t(fenster->winId());
+    const auto id = xcb_window_t(fenster->winId());
+    xcb_window_t aussen = id;
     for (;;) {
         std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> baum(
             xcb_query_tree_reply(x, xcb_query_tree(x, aussen), nullptr), &std::free);
@@ -195,6 +197,8 @@ QMargins Umrahmt(const QWidget *fenster)
             break;
         aussen = baum->parent;
     }
+    if (aussen == id)
+        return {};
     std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> groesse(
         xcb_get_geometry_reply(x, xcb_get_geometry(x, aussen), nullptr), &std::free);
     const QSize innen = fenster->size() * fenster->devicePixelRatioF();
@@ -245,8 +249,8 @@ private:
 // Sizes and places the window as it is about to be mapped, and once more when
 // the frame the window manager draws differs from the one it was placed by.
 // That frame is waited for by the X server's events for the window: the frame
-// told (a PropertyNotify), and the window's place given or its area exposed
-// once the frame holds it.
+// told (a PropertyNotify), and the window taken into the frame, given its
+// place or its area exposed once the frame holds it.
 class Zentrierer : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -309,6 +313,9 @@ protected:
             break;
         case XCB_EXPOSE:
             betrifft = !m_gerahmt && reinterpret_cast<const xcb_expose_event_t *>(ereignis)->window == id;
+            break;
+        case XCB_REPARENT_NOTIFY:
+            betrifft = !m_gerahmt && reinterpret_cast<const xcb_reparent_notify_event_t *>(ereignis)->window == id;
             break;
         }
         // Looked at once Qt has handled the event, so that Qt's record of
@@ -390,11 +397,18 @@ private:
                           std::max(bezug.top() + (bezug.height() - aussen.height()) / 2, frei.top()));
         if (gerahmt) {
             // Moved by as much as the corner is to move from where the window
-            // manager put it: some tell their frame a pixel off what they draw.
+            // manager put it. Most put the corner where it was asked for, and
+            // some tell their frame a pixel off what they draw: the corner is
+            // taken to be there. One that told the frame late can have put
+            // the window itself there (mutter), its frame's corner above it:
+            // that corner is where the frame told puts it.
             const QPoint innen = Innen(m_fenster).value_or(m_fenster->pos());
+            QPoint gestellt = innen - QPoint(m_rahmen.left(), m_rahmen.top());
+            if ((gestellt - m_ecke).manhattanLength() <= 4)
+                gestellt = m_ecke;
             m_fenster->setMinimumSize(0, 0);
             m_fenster->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            m_fenster->setGeometry(QRect(innen + ecke - m_ecke, groesse));
+            m_fenster->setGeometry(QRect(innen + ecke - gestellt, groesse));
             if (layout)
                 layout->activate();
         } else {
