@@ -175,10 +175,12 @@ QRect Gerahmt(const QWidget *fenster)
     return QRect(*innen - QPoint(rahmen.left(), rahmen.top()), fenster->size().grownBy(rahmen));
 }
 
-// The frame the window manager has told for the window, once the frame
-// holds it: fluxbox tells the frame before it takes the window into it, and
-// kwin_x11 maps its frame as a single pixel at the desktop's corner and tells
-// the frame before it gives that window its size and place.
+// The frame the window manager has told for the window, once the window is
+// shown in it and the frame is as large as told: fluxbox tells the frame
+// before it takes the window in, draws a grip round it until it has shown it,
+// and draws it without one before it tells so; kwin_x11 maps its frame as a
+// single pixel at the desktop's corner and tells the frame before it gives
+// that window its size and place.
 QMargins Umrahmt(const QWidget *fenster)
 {
     const QMargins rahmen = Angekuendigt(fenster);
@@ -199,10 +201,19 @@ QMargins Umrahmt(const QWidget *fenster)
     }
     if (aussen == id)
         return {};
+    const xcb_get_geometry_cookie_t geometrie = xcb_get_geometry(x, aussen);
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> zustand(
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, id), nullptr), &std::free);
     std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> groesse(
-        xcb_get_geometry_reply(x, xcb_get_geometry(x, aussen), nullptr), &std::free);
-    const QSize innen = fenster->size() * fenster->devicePixelRatioF();
-    if (!groesse || groesse->width < innen.width() || groesse->height < innen.height())
+        xcb_get_geometry_reply(x, geometrie, nullptr), &std::free);
+    if (!groesse || !zustand || zustand->map_state != XCB_MAP_STATE_VIEWABLE)
+        return {};
+    // Frames can have invisible borders beyond the ones told (mutter), and
+    // fluxbox draws its borders as the X window's own. A pixel is left for
+    // rounding at a fractional scale.
+    const QSize gross = QSize(groesse->width, groesse->height) + 2 * QSize(groesse->border_width, groesse->border_width);
+    const QSize erwartet = fenster->size().grownBy(rahmen) * fenster->devicePixelRatioF() - QSize(1, 1);
+    if (gross.width() < erwartet.width() || gross.height() < erwartet.height())
         return {};
     return rahmen;
 }
@@ -249,8 +260,8 @@ private:
 // Sizes and places the window as it is about to be mapped, and once more when
 // the frame the window manager draws differs from the one it was placed by.
 // That frame is waited for by the X server's events for the window: the frame
-// told (a PropertyNotify), and the window taken into the frame, given its
-// place or its area exposed once the frame holds it.
+// told (a PropertyNotify), and the window shown, given its place or its area
+// exposed once the frame holds it.
 class Zentrierer : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -314,8 +325,8 @@ protected:
         case XCB_EXPOSE:
             betrifft = !m_gerahmt && reinterpret_cast<const xcb_expose_event_t *>(ereignis)->window == id;
             break;
-        case XCB_REPARENT_NOTIFY:
-            betrifft = !m_gerahmt && reinterpret_cast<const xcb_reparent_notify_event_t *>(ereignis)->window == id;
+        case XCB_MAP_NOTIFY:
+            betrifft = !m_gerahmt && reinterpret_cast<const xcb_map_notify_event_t *>(ereignis)->window == id;
             break;
         }
         // Looked at once Qt has handled the event, so that Qt's record of
