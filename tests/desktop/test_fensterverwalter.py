@@ -271,9 +271,12 @@ class Fensterverwalter(sitzung.Sitzungsreihe):
         # A window manager held up while the program starts tells the frame
         # only after the program has stopped waiting for it: the window,
         # shown by no frame, is fitted and centred again once framed.
-        self.starten(1366, 768, angehalten=0.4)
-        lage, _ = self.ruhig(HAUPTTITEL, "frame")
-        self.assertHauptfensterlage(1366, 768, lage)
+        # Centred, and where it fills the free area, by its corner.
+        for breite, hoehe in [(1366, 768), (1024, 768)]:
+            with self.subTest(bildschirm=f"{breite}x{hoehe}"):
+                self.starten(breite, hoehe, angehalten=0.4)
+                lage, _ = self.ruhig(HAUPTTITEL, "frame")
+                self.assertHauptfensterlage(breite, hoehe, lage)
 
     def test_geringe_aufloesung(self):
         # Asked before any other window, by itself on the desktop.
