@@ -211,7 +211,8 @@ QMargins Umrahmt(const QWidget *fenster)
     // Frames can have invisible borders beyond the ones told (mutter), and
     // fluxbox draws its borders as the X window's own. A pixel is left for
     // rounding at a fractional scale.
-    const QSize gross = QSize(groesse->width, groesse->height) + 2 * QSize(groesse->border_width, groesse->border_width);
+    const int rand = 2 * groesse->border_width;
+    const QSize gross(groesse->width + rand, groesse->height + rand);
     const QSize erwartet = fenster->size().grownBy(rahmen) * fenster->devicePixelRatioF() - QSize(1, 1);
     if (gross.width() < erwartet.width() || gross.height() < erwartet.height())
         return {};
