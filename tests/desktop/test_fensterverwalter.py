@@ -274,6 +274,12 @@ class Fensterverwalter(sitzung.Sitzungsreihe):
         # Centred, and where it fills the free area, by its corner.
         for breite, hoehe in [(1366, 768), (1024, 768)]:
             with self.subTest(bildschirm=f"{breite}x{hoehe}"):
+                if EINSTELLUNGEN.fenstermanager == "xfwm4" and (breite, hoehe) == (1024, 768):
+                    # Framed late, a window that filled the screen gets
+                    # xfwm4's frame without borders, and keeps it when made
+                    # smaller; xfwm4 then puts it a border's width off the
+                    # place asked.
+                    self.skipTest("xfwm4 keeps the borderless frame of a window framed late that filled the screen")
                 self.starten(breite, hoehe, angehalten=0.4)
                 lage, _ = self.ruhig(HAUPTTITEL, "frame")
                 self.assertHauptfensterlage(breite, hoehe, lage)
