@@ -49,10 +49,22 @@ QList<QPointer<QWidget>> &Platzierte()
     return fenster;
 }
 
+// An X server's reply, freed with it.
+template <typename T>
+std::unique_ptr<T, decltype(&std::free)> Antwort(T *antwort)
+{
+    return {antwort, &std::free};
+}
+
 xcb_connection_t *Verbindung()
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 && AufX() ? x11->connection() : nullptr;
+}
+
+xcb_window_t Wurzel(xcb_connection_t *x)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
 }
 
 enum AtomName { MotifHinweise, Rahmenanfrage, Rahmenmasse, Unterstuetzt, AtomAnzahl };
@@ -69,8 +81,7 @@ xcb_atom_t Atom(xcb_connection_t *x, AtomName name)
             anfragen[i] = xcb_intern_atom(x, false, uint16_t(std::strlen(namen[i])), namen[i]);
         std::array<xcb_atom_t, AtomAnzahl> ergebnis{};
         for (std::size_t i = 0; i < namen.size(); ++i) {
-            std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> antwort(
-                xcb_intern_atom_reply(x, anfragen[i], nullptr), &std::free);
+            const auto antwort = Antwort(xcb_intern_atom_reply(x, anfragen[i], nullptr));
             ergebnis[i] = antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
         }
         return ergebnis;
@@ -118,7 +129,7 @@ void RahmenErfragen(QWidget *fenster)
     nachricht.format = 32;
     nachricht.window = xcb_window_t(fenster->winId());
     nachricht.type = Atom(x, Rahmenanfrage);
-    xcb_send_event(x, false, xcb_setup_roots_iterator(xcb_get_setup(x)).data->root,
+    xcb_send_event(x, false, Wurzel(x),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&nachricht));
     xcb_flush(x);
@@ -132,9 +143,8 @@ QMargins Angekuendigt(const QWidget *fenster)
     if (!x)
         return {};
     const auto id = xcb_window_t(fenster->winId());
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> wert(
-        xcb_get_property_reply(x, xcb_get_property(x, false, id, Atom(x, Rahmenmasse), XCB_ATOM_CARDINAL,
-                                                   0, 4), nullptr), &std::free);
+    const auto wert = Antwort(xcb_get_property_reply(
+        x, xcb_get_property(x, false, id, Atom(x, Rahmenmasse), XCB_ATOM_CARDINAL, 0, 4), nullptr));
     if (!wert || wert->format != 32 || xcb_get_property_value_length(wert.get()) != 16)
         return {};
     // Left, right, top, bottom, in the screen's own pixels.
@@ -151,11 +161,9 @@ std::optional<QPoint> Innen(const QWidget *fenster)
     const QWindow *handle = fenster->windowHandle();
     if (!x || !handle)
         return std::nullopt;
-    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> ort(
-        xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, xcb_window_t(handle->winId()), wurzel, 0, 0),
-                                        nullptr),
-        &std::free);
+    const xcb_window_t wurzel = Wurzel(x);
+    const auto ort = Antwort(xcb_translate_coordinates_reply(
+        x, xcb_translate_coordinates(x, xcb_window_t(handle->winId()), wurzel, 0, 0), nullptr));
     if (!ort)
         return std::nullopt;
     return (QPointF(ort->dst_x, ort->dst_y) / fenster->devicePixelRatioF()).toPoint();
@@ -191,8 +199,7 @@ QMargins Umrahmt(const QWidget *fenster)
     const auto id = xcb_window_t(fenster->winId());
     xcb_window_t aussen = id;
     for (;;) {
-        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> baum(
-            xcb_query_tree_reply(x, xcb_query_tree(x, aussen), nullptr), &std::free);
+        const auto baum = Antwort(xcb_query_tree_reply(x, xcb_query_tree(x, aussen), nullptr));
         if (!baum)
             return {};
         if (baum->parent == baum->root || baum->parent == XCB_WINDOW_NONE)
@@ -202,10 +209,8 @@ QMargins Umrahmt(const QWidget *fenster)
     if (aussen == id)
         return {};
     const xcb_get_geometry_cookie_t geometrie = xcb_get_geometry(x, aussen);
-    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> zustand(
-        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, id), nullptr), &std::free);
-    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> groesse(
-        xcb_get_geometry_reply(x, geometrie, nullptr), &std::free);
+    const auto zustand = Antwort(xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, id), nullptr));
+    const auto groesse = Antwort(xcb_get_geometry_reply(x, geometrie, nullptr));
     if (!groesse || !zustand || zustand->map_state != XCB_MAP_STATE_VIEWABLE)
         return {};
     // Frames can have invisible borders beyond the ones told (mutter), and
@@ -457,11 +462,9 @@ void RahmenAbwarten(QWidget *fenster)
     xcb_connection_t *x = Verbindung();
     if (!x || !Vermutet(fenster).isNull())
         return;
-    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> liste(
-        xcb_get_property_reply(x, xcb_get_property(x, false, wurzel, Atom(x, Unterstuetzt), XCB_ATOM_ATOM, 0, 1024),
-                               nullptr),
-        &std::free);
+    const xcb_window_t wurzel = Wurzel(x);
+    const auto liste = Antwort(xcb_get_property_reply(
+        x, xcb_get_property(x, false, wurzel, Atom(x, Unterstuetzt), XCB_ATOM_ATOM, 0, 1024), nullptr));
     if (!liste || liste->format != 32)
         return;
     const auto *anfang = static_cast<const xcb_atom_t *>(xcb_get_property_value(liste.get()));
