@@ -140,12 +140,16 @@ QImage Uebersichtsbild()
 
 QImage Logobild()
 {
-    QImage bild(128, 128, QImage::Format_RGB32);
-    for (int zeile = 0; zeile < 128; ++zeile) {
-        const int y = 127 - zeile;
-        auto *punkte = reinterpret_cast<QRgb *>(bild.scanLine(zeile));
-        for (int x = 0; x < 128; ++x)
-            punkte[x] = (x & y) == 0 ? qRgb(0, 0, 0) : qRgb(191, 191, 191);
-    }
-    return bild;
+    // Made once: the program's icon and the about box share it.
+    static const QImage logo = [] {
+        QImage bild(128, 128, QImage::Format_RGB32);
+        for (int zeile = 0; zeile < 128; ++zeile) {
+            const int y = 127 - zeile;
+            auto *punkte = reinterpret_cast<QRgb *>(bild.scanLine(zeile));
+            for (int x = 0; x < 128; ++x)
+                punkte[x] = (x & y) == 0 ? qRgb(0, 0, 0) : qRgb(191, 191, 191);
+        }
+        return bild;
+    }();
+    return logo;
 }
