@@ -239,15 +239,8 @@ QMargins Vermutet(QWidget *fenster)
     return {};
 }
 
-// The border width a window is given for a moment while the program waits for
-// the window manager's answer: a top-level window's configuration goes to the
-// window manager, which passes it on for a window it does not manage yet, and
-// nothing else gives the window this border.
-constexpr uint32_t Pruefrand = 1;
-
 // Quits a local event loop once the window manager has told the frame it is
-// going to draw round a window, or has handled a request made after asking
-// for it without telling it: it handles its requests in order.
+// going to draw round a window.
 class Ankuendigung : public QAbstractNativeEventFilter
 {
 public:
@@ -257,17 +250,10 @@ public:
     }
     bool nativeEventFilter(const QByteArray &, void *nachricht, qintptr *) override
     {
-        const auto *ereignis = static_cast<const xcb_generic_event_t *>(nachricht);
-        if (ereignis->response_type == XCB_PROPERTY_NOTIFY) {
-            const auto *eigenschaft = reinterpret_cast<const xcb_property_notify_event_t *>(ereignis);
-            if (eigenschaft->window == m_fenster && eigenschaft->atom == m_ausmasse)
-                m_schleife.quit();
-        } else if (ereignis->response_type == XCB_CONFIGURE_NOTIFY) {
-            // The X server's own: a window manager's carries no border.
-            const auto *lage = reinterpret_cast<const xcb_configure_notify_event_t *>(ereignis);
-            if (lage->window == m_fenster && lage->border_width == Pruefrand)
-                m_schleife.quit();
-        }
+        const auto *ereignis = static_cast<const xcb_property_notify_event_t *>(nachricht);
+        if ((ereignis->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && ereignis->window == m_fenster
+            && ereignis->atom == m_ausmasse)
+            m_schleife.quit();
         return false;
     }
 
@@ -485,22 +471,10 @@ void RahmenAbwarten(QWidget *fenster)
     const auto *ende = anfang + xcb_get_property_value_length(liste.get()) / 4;
     if (std::find(anfang, ende, Atom(x, Rahmenanfrage)) == ende)
         return;
-    // The frame was asked for as the window was created. The border given
-    // after that comes back through the window manager once it has handled
-    // the question: at once where it tells the frame only for a window it has
-    // mapped (Debian 12's fluxbox), after its answer where it answers. It is
-    // given alone: Qt passes on only the last of a window's configurations
-    // that arrive together.
-    const auto id = xcb_window_t(fenster->winId());
-    xcb_configure_window(x, id, XCB_CONFIG_WINDOW_BORDER_WIDTH, &Pruefrand);
-    xcb_flush(x);
     QEventLoop schleife;
-    Ankuendigung filter(id, Atom(x, Rahmenmasse), schleife);
+    Ankuendigung filter(xcb_window_t(fenster->winId()), Atom(x, Rahmenmasse), schleife);
     qApp->installNativeEventFilter(&filter);
-    // Should the window manager be held up, the window is not.
     QTimer::singleShot(200, &schleife, &QEventLoop::quit);
     schleife.exec(QEventLoop::ExcludeUserInputEvents);
     qApp->removeNativeEventFilter(&filter);
-    const uint32_t ohneRand = 0;
-    xcb_configure_window(x, id, XCB_CONFIG_WINDOW_BORDER_WIDTH, &ohneRand);
 }
