@@ -129,8 +129,7 @@ void RahmenErfragen(QWidget *fenster)
     nachricht.format = 32;
     nachricht.window = xcb_window_t(fenster->winId());
     nachricht.type = Atom(x, Rahmenanfrage);
-    xcb_send_event(x, false, Wurzel(x),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(x, false, Wurzel(x), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&nachricht));
     xcb_flush(x);
 }
@@ -161,9 +160,8 @@ std::optional<QPoint> Innen(const QWidget *fenster)
     const QWindow *handle = fenster->windowHandle();
     if (!x || !handle)
         return std::nullopt;
-    const xcb_window_t wurzel = Wurzel(x);
     const auto ort = Antwort(xcb_translate_coordinates_reply(
-        x, xcb_translate_coordinates(x, xcb_window_t(handle->winId()), wurzel, 0, 0), nullptr));
+        x, xcb_translate_coordinates(x, xcb_window_t(handle->winId()), Wurzel(x), 0, 0), nullptr));
     if (!ort)
         return std::nullopt;
     return (QPointF(ort->dst_x, ort->dst_y) / fenster->devicePixelRatioF()).toPoint();
@@ -462,9 +460,8 @@ void RahmenAbwarten(QWidget *fenster)
     xcb_connection_t *x = Verbindung();
     if (!x || !Vermutet(fenster).isNull())
         return;
-    const xcb_window_t wurzel = Wurzel(x);
     const auto liste = Antwort(xcb_get_property_reply(
-        x, xcb_get_property(x, false, wurzel, Atom(x, Unterstuetzt), XCB_ATOM_ATOM, 0, 1024), nullptr));
+        x, xcb_get_property(x, false, Wurzel(x), Atom(x, Unterstuetzt), XCB_ATOM_ATOM, 0, 1024), nullptr));
     if (!liste || liste->format != 32)
         return;
     const auto *anfang = static_cast<const xcb_atom_t *>(xcb_get_property_value(liste.get()));
