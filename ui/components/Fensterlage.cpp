@@ -238,26 +238,34 @@ QMargins Vermutet(QWidget *fenster)
 }
 
 // Quits a local event loop once the window manager has told the frame it is
-// going to draw round a window.
+// going to draw round a window, or has handled a request made after asking
+// for it without telling it: it handles its requests in order.
 class Ankuendigung : public QAbstractNativeEventFilter
 {
 public:
-    Ankuendigung(xcb_window_t fenster, xcb_atom_t ausmasse, QEventLoop &schleife)
-        : m_fenster(fenster), m_ausmasse(ausmasse), m_schleife(schleife)
+    Ankuendigung(xcb_window_t fenster, xcb_atom_t ausmasse, xcb_window_t marke, QEventLoop &schleife)
+        : m_fenster(fenster), m_ausmasse(ausmasse), m_marke(marke), m_schleife(schleife)
     {
     }
     bool nativeEventFilter(const QByteArray &, void *nachricht, qintptr *) override
     {
-        const auto *ereignis = static_cast<const xcb_property_notify_event_t *>(nachricht);
-        if ((ereignis->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && ereignis->window == m_fenster
-            && ereignis->atom == m_ausmasse)
-            m_schleife.quit();
+        const auto *ereignis = static_cast<const xcb_generic_event_t *>(nachricht);
+        if (ereignis->response_type == XCB_PROPERTY_NOTIFY) {
+            const auto *eigenschaft = reinterpret_cast<const xcb_property_notify_event_t *>(ereignis);
+            if (eigenschaft->window == m_fenster && eigenschaft->atom == m_ausmasse)
+                m_schleife.quit();
+        } else if (ereignis->response_type == XCB_CONFIGURE_NOTIFY) {
+            // The X server's own, for the request passed on.
+            if (reinterpret_cast<const xcb_configure_notify_event_t *>(ereignis)->window == m_marke)
+                m_schleife.quit();
+        }
         return false;
     }
 
 private:
     xcb_window_t m_fenster;
     xcb_atom_t m_ausmasse;
+    xcb_window_t m_marke;
     QEventLoop &m_schleife;
 };
 
@@ -468,10 +476,27 @@ void RahmenAbwarten(QWidget *fenster)
     const auto *ende = anfang + xcb_get_property_value_length(liste.get()) / 4;
     if (std::find(anfang, ende, Atom(x, Rahmenanfrage)) == ende)
         return;
+    // The frame was asked for as the window was created. A window manager
+    // passes on the move of a window it does not manage, and this one's
+    // comes back once it has handled the question: at once where it tells
+    // the frame only for a window it has mapped (Debian 12's fluxbox), after
+    // its answer where it answers. The marker window is never shown; it is
+    // not the program's own, whose geometry a configuration passed on late
+    // would take back to what it was before the window was shown.
+    const xcb_window_t marke = xcb_generate_id(x);
+    const uint32_t ereignisse = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_create_window(x, 0, marke, Wurzel(x), -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                      XCB_CW_EVENT_MASK, &ereignisse);
+    const int32_t ort[2] = {-2, -2};
+    xcb_configure_window(x, marke, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, ort);
+    xcb_flush(x);
     QEventLoop schleife;
-    Ankuendigung filter(xcb_window_t(fenster->winId()), Atom(x, Rahmenmasse), schleife);
+    Ankuendigung filter(xcb_window_t(fenster->winId()), Atom(x, Rahmenmasse), marke, schleife);
     qApp->installNativeEventFilter(&filter);
+    // Should the window manager be held up, the window is not.
     QTimer::singleShot(200, &schleife, &QEventLoop::quit);
     schleife.exec(QEventLoop::ExcludeUserInputEvents);
     qApp->removeNativeEventFilter(&filter);
+    xcb_destroy_window(x, marke);
+    xcb_flush(x);
 }

@@ -29,6 +29,7 @@ void BeimZeigenZentrieren(QWidget *fenster, Zentrierung wann, const QWidget *ueb
 
 // Before the first window of the program is shown: gives the window manager
 // the moment some need to tell the frame they draw round fenster, with the
-// event loop running, so that the window is placed by its real frame. One
-// that tells it only once a window is mapped (fluxbox) is given up on soon.
+// event loop running, so that the window is placed by its real frame. The
+// wait ends once the window manager has handled the question, told or not,
+// and a window manager that does not get to it soon is not waited for.
 void RahmenAbwarten(QWidget *fenster);
