@@ -8,9 +8,12 @@
 #include <QAbstractTextDocumentLayout>
 
 #include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolButton>
 
 #include <memory>
 
@@ -33,6 +36,8 @@ private slots:
     void startButtonSwapsItsEdgesWhileHeldAndClicksOnRelease();
     void enterAndTabDoNothingOnTheStartScreen();
     void drawingSurfaceKeepsItsFigureAndClearsWhenUncovered();
+    void menuBarExtensionShowsTheStylesIcon_data();
+    void menuBarExtensionShowsTheStylesIcon();
 
 private:
     std::unique_ptr<Testfenster> m_fenster;
@@ -243,6 +248,49 @@ void TestHauptfenster::drawingSurfaceKeepsItsFigureAndClearsWhenUncovered()
     bild = sichtbareFlaeche(f);
     QCOMPARE(anzahl(bild, qRgb(0, 0, 0)), 19683L);
     QCOMPARE(anzahl(bild, hintergrund), 512L * 512 - 19683);
+}
+
+void TestHauptfenster::menuBarExtensionShowsTheStylesIcon_data()
+{
+    QTest::addColumn<int>("groesse");
+    QTest::addColumn<qreal>("faktor");
+    QTest::addColumn<QIcon::Mode>("art");
+    for (const int groesse : {8, 16, 24})
+        for (const qreal faktor : {1.0, 1.5, 2.0})
+            QTest::addRow("%d px at %g", groesse, faktor) << groesse << faktor << QIcon::Normal;
+    QTest::addRow("off") << 16 << 1.0 << QIcon::Disabled;
+}
+
+// The button the menu bar shows where its menus do not fit gets its icon
+// only when it is drawn: the base style's, as it would draw it.
+void TestHauptfenster::menuBarExtensionShowsTheStylesIcon()
+{
+    QFETCH(int, groesse);
+    QFETCH(qreal, faktor);
+    QFETCH(QIcon::Mode, art);
+    QMenuBar *leiste = m_fenster->menuBar();
+    const auto *erweiterung = leiste->findChild<QToolButton *>(u"qt_menubar_ext_button"_s);
+    QVERIFY(erweiterung);
+    const auto *stil = qobject_cast<const QProxyStyle *>(QApplication::style());
+    QVERIFY(stil);
+    const QIcon soll = stil->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, leiste);
+    const QIcon symbol = erweiterung->icon();
+    QVERIFY(!symbol.isNull());
+    QCOMPARE(symbol.availableSizes(), soll.availableSizes());
+    const QSize flaeche(groesse, groesse);
+    QCOMPARE(symbol.actualSize(flaeche, art), soll.actualSize(flaeche, art));
+    const QPixmap bild = symbol.pixmap(flaeche, faktor, art);
+    const QPixmap erwartet = soll.pixmap(flaeche, faktor, art);
+    QCOMPARE(bild.devicePixelRatio(), erwartet.devicePixelRatio());
+    QCOMPARE(bild.toImage(), erwartet.toImage());
+    QImage gemalt(flaeche * 2, QImage::Format_ARGB32_Premultiplied);
+    QImage gemaltSoll = gemalt;
+    for (auto [ziel, icon] : {std::pair{&gemalt, &symbol}, std::pair{&gemaltSoll, &soll}}) {
+        ziel->fill(Qt::transparent);
+        QPainter maler(ziel);
+        icon->paint(&maler, QRect(QPoint(), flaeche * 2), Qt::AlignCenter, art);
+    }
+    QCOMPARE(gemalt, gemaltSoll);
 }
 
 QTEST_MAIN(TestHauptfenster)

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "components/Geraeteraster.h"
 
+#include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -17,6 +20,62 @@ QRect Geraeteflaeche(const QTransform &geraet, const QRect &logisch)
     return QRect(QPoint(qRound(flaeche.left()), qRound(flaeche.top())),
                  QPoint(qRound(flaeche.right()) - 1, qRound(flaeche.bottom()) - 1));
 }
+
+// One of the base style's icons, made when it is first drawn or asked about.
+class Bedarfssymbol : public QIconEngine
+{
+public:
+    Bedarfssymbol(const QStyle *stil, QStyle::StandardPixmap art, const QWidget *widget)
+        : m_stil(stil), m_art(art), m_widget(widget)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Symbol().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    // Sizes here are the engine's own: at a pixel ratio of 1 the icon asks
+    // its engine for just that size.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Symbol().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        return Symbol().pixmap(size, scale, mode, state);
+#else
+        // Before Qt 6.8 the size comes in device pixels, and an icon made of
+        // pictures answers it as it answers pixmap().
+        Q_UNUSED(scale);
+        return pixmap(size, mode, state);
+#endif
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return pixmap(size, mode, state).size();
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Symbol().availableSizes(mode, state);
+    }
+    QString iconName() override { return Symbol().name(); }
+    bool isNull() override { return Symbol().isNull(); }
+    QIconEngine *clone() const override { return new Bedarfssymbol(*this); }
+
+private:
+    const QIcon &Symbol()
+    {
+        if (!m_symbol)
+            m_symbol = m_stil ? m_stil->standardIcon(m_art, nullptr, m_widget) : QIcon();
+        return *m_symbol;
+    }
+
+    QPointer<const QStyle> m_stil;
+    QStyle::StandardPixmap m_art;
+    QPointer<const QWidget> m_widget;
+    std::optional<QIcon> m_symbol;
+};
 
 } // namespace
 
@@ -69,4 +128,16 @@ void Rasterstil::drawControl(ControlElement element, const QStyleOption *option,
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+QIcon Rasterstil::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
+{
+    // Every menu bar makes its extension button, shown only where the menus
+    // do not fit, as it is made. That icon's pictures are read through Qt's
+    // image plugins, and finding those the first time took 3 ms of the
+    // program's start: it is made when the button is first drawn.
+    if (!option
+        && (standardIcon == SP_ToolBarHorizontalExtensionButton || standardIcon == SP_ToolBarVerticalExtensionButton))
+        return QIcon(new Bedarfssymbol(baseStyle(), standardIcon, widget));
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
 }
