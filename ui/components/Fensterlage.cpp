@@ -89,6 +89,121 @@ xcb_atom_t Atom(xcb_connection_t *x, AtomName name)
     return atome[name];
 }
 
+// Whether the window manager has handled the question for a window's frame,
+// told the frame or not. A window manager passes on the move of a window it
+// does not manage and handles its requests in order, so a marker window
+// moved after the question comes back once it has answered, or at once where
+// it tells the frame only for a window it has mapped (Debian 12's fluxbox).
+// The marker is never shown; it is not the program's own window, whose
+// geometry a configuration passed on late would take back to what it was
+// before the window was shown. Asked with the question, so that the answer
+// comes while the rest of the window is built; kept with the window until
+// it is shown.
+class Rueckmeldung : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    Rueckmeldung(QWidget *fenster, xcb_connection_t *x)
+        : QObject(fenster), m_x(x), m_fenster(xcb_window_t(fenster->winId())), m_ausmasse(Atom(x, Rahmenmasse)),
+          m_marke(xcb_generate_id(x)),
+          m_liste(xcb_get_property(x, false, Wurzel(x), Atom(x, Unterstuetzt), XCB_ATOM_ATOM, 0, 1024))
+    {
+        const uint32_t ereignisse = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_create_window(x, 0, m_marke, Wurzel(x), -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &ereignisse);
+        const int32_t ort[2] = {-2, -2};
+        xcb_configure_window(x, m_marke, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, ort);
+        xcb_flush(x);
+        qApp->installNativeEventFilter(this);
+    }
+    ~Rueckmeldung() override
+    {
+        Erledigt();
+        if (!m_gelesen)
+            xcb_discard_reply(m_x, m_liste.sequence);
+    }
+
+    // Whether the window manager says it tells the frame of a window it has
+    // not mapped yet (kwin_x11 does not).
+    bool Angeboten()
+    {
+        if (!m_gelesen) {
+            m_gelesen = true;
+            const auto liste = Antwort(xcb_get_property_reply(m_x, m_liste, nullptr));
+            if (liste && liste->format == 32) {
+                const auto *anfang = static_cast<const xcb_atom_t *>(xcb_get_property_value(liste.get()));
+                const auto *ende = anfang + xcb_get_property_value_length(liste.get()) / 4;
+                m_angeboten = std::find(anfang, ende, Atom(m_x, Rahmenanfrage)) != ende;
+            }
+        }
+        return m_angeboten;
+    }
+
+    // With the event loop running; should the window manager be held up, the
+    // window is not.
+    void Abwarten()
+    {
+        if (!m_marke)
+            return;
+        QEventLoop schleife;
+        m_schleife = &schleife;
+        QTimer::singleShot(200, &schleife, &QEventLoop::quit);
+        schleife.exec(QEventLoop::ExcludeUserInputEvents);
+        m_schleife = nullptr;
+        Erledigt();
+    }
+
+    bool nativeEventFilter(const QByteArray &, void *nachricht, qintptr *) override
+    {
+        const auto *ereignis = static_cast<const xcb_generic_event_t *>(nachricht);
+        bool erledigt = false;
+        if (ereignis->response_type == XCB_PROPERTY_NOTIFY) {
+            const auto *eigenschaft = reinterpret_cast<const xcb_property_notify_event_t *>(ereignis);
+            erledigt = eigenschaft->window == m_fenster && eigenschaft->atom == m_ausmasse;
+        } else if (ereignis->response_type == XCB_CONFIGURE_NOTIFY) {
+            // The X server's own, for the move passed on.
+            erledigt = reinterpret_cast<const xcb_configure_notify_event_t *>(ereignis)->window == m_marke;
+        }
+        if (erledigt)
+            Erledigt();
+        return false;
+    }
+
+private:
+    void Erledigt()
+    {
+        if (!m_marke)
+            return;
+        qApp->removeNativeEventFilter(this);
+        xcb_destroy_window(m_x, m_marke);
+        xcb_flush(m_x);
+        m_marke = XCB_WINDOW_NONE;
+        if (m_schleife)
+            m_schleife->quit();
+    }
+
+    xcb_connection_t *m_x;
+    xcb_window_t m_fenster;
+    xcb_atom_t m_ausmasse;
+    xcb_window_t m_marke;
+    xcb_get_property_cookie_t m_liste;
+    bool m_gelesen = false;
+    bool m_angeboten = false;
+    QEventLoop *m_schleife = nullptr;
+};
+
+// The question of a window not shown yet that may be waited for: the first
+// of the run's, or the one waited for.
+QPointer<Rueckmeldung> &Offen()
+{
+    static QPointer<Rueckmeldung> rueckmeldung;
+    return rueckmeldung;
+}
+
+Rueckmeldung *OffenFuer(const QWidget *fenster)
+{
+    return Offen() && Offen()->parent() == fenster ? Offen().data() : nullptr;
+}
+
 // Asks the window manager for a title bar with the system menu and the close
 // box alone, and for moving and closing as the only functions: the windows
 // keep their size, and minimising one of them would hide the whole program.
@@ -131,6 +246,9 @@ void RahmenErfragen(QWidget *fenster)
     nachricht.type = Atom(x, Rahmenanfrage);
     xcb_send_event(x, false, Wurzel(x), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&nachricht));
+    // The run's first window may wait for the answer before it is shown.
+    if (Platzierte().isEmpty())
+        Offen() = new Rueckmeldung(fenster, x);
     xcb_flush(x);
 }
 
@@ -237,38 +355,6 @@ QMargins Vermutet(QWidget *fenster)
     return {};
 }
 
-// Quits a local event loop once the window manager has told the frame it is
-// going to draw round a window, or has handled a request made after asking
-// for it without telling it: it handles its requests in order.
-class Ankuendigung : public QAbstractNativeEventFilter
-{
-public:
-    Ankuendigung(xcb_window_t fenster, xcb_atom_t ausmasse, xcb_window_t marke, QEventLoop &schleife)
-        : m_fenster(fenster), m_ausmasse(ausmasse), m_marke(marke), m_schleife(schleife)
-    {
-    }
-    bool nativeEventFilter(const QByteArray &, void *nachricht, qintptr *) override
-    {
-        const auto *ereignis = static_cast<const xcb_generic_event_t *>(nachricht);
-        if (ereignis->response_type == XCB_PROPERTY_NOTIFY) {
-            const auto *eigenschaft = reinterpret_cast<const xcb_property_notify_event_t *>(ereignis);
-            if (eigenschaft->window == m_fenster && eigenschaft->atom == m_ausmasse)
-                m_schleife.quit();
-        } else if (ereignis->response_type == XCB_CONFIGURE_NOTIFY) {
-            // The X server's own, for the request passed on.
-            if (reinterpret_cast<const xcb_configure_notify_event_t *>(ereignis)->window == m_marke)
-                m_schleife.quit();
-        }
-        return false;
-    }
-
-private:
-    xcb_window_t m_fenster;
-    xcb_atom_t m_ausmasse;
-    xcb_window_t m_marke;
-    QEventLoop &m_schleife;
-};
-
 // Sizes and places the window as it is about to be mapped, and once more when
 // the frame the window manager draws differs from the one it was placed by.
 // That frame is waited for by the X server's events for the window: the frame
@@ -302,6 +388,7 @@ protected:
             // Answered by now, or not to be answered before the window is mapped.
             // Elsewhere the platform knows its frame (Wayland's Qt draws its own).
             m_rahmen = AufX() ? Vermutet(m_fenster) : handle->frameMargins();
+            delete OffenFuer(m_fenster);
             FesteFunktionen(m_fenster);
             m_platziert = m_wann == Zentrierung::ErstesMal;
             Platzieren(false);
@@ -466,37 +553,11 @@ void BeimZeigenZentrieren(QWidget *fenster, Zentrierung wann, const QWidget *ueb
 void RahmenAbwarten(QWidget *fenster)
 {
     xcb_connection_t *x = Verbindung();
-    if (!x || !Vermutet(fenster).isNull())
+    if (!x)
         return;
-    const auto liste = Antwort(xcb_get_property_reply(
-        x, xcb_get_property(x, false, Wurzel(x), Atom(x, Unterstuetzt), XCB_ATOM_ATOM, 0, 1024), nullptr));
-    if (!liste || liste->format != 32)
-        return;
-    const auto *anfang = static_cast<const xcb_atom_t *>(xcb_get_property_value(liste.get()));
-    const auto *ende = anfang + xcb_get_property_value_length(liste.get()) / 4;
-    if (std::find(anfang, ende, Atom(x, Rahmenanfrage)) == ende)
-        return;
-    // The frame was asked for as the window was created. A window manager
-    // passes on the move of a window it does not manage, and this one's
-    // comes back once it has handled the question: at once where it tells
-    // the frame only for a window it has mapped (Debian 12's fluxbox), after
-    // its answer where it answers. The marker window is never shown; it is
-    // not the program's own, whose geometry a configuration passed on late
-    // would take back to what it was before the window was shown.
-    const xcb_window_t marke = xcb_generate_id(x);
-    const uint32_t ereignisse = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_create_window(x, 0, marke, Wurzel(x), -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
-                      XCB_CW_EVENT_MASK, &ereignisse);
-    const int32_t ort[2] = {-2, -2};
-    xcb_configure_window(x, marke, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, ort);
-    xcb_flush(x);
-    QEventLoop schleife;
-    Ankuendigung filter(xcb_window_t(fenster->winId()), Atom(x, Rahmenmasse), marke, schleife);
-    qApp->installNativeEventFilter(&filter);
-    // Should the window manager be held up, the window is not.
-    QTimer::singleShot(200, &schleife, &QEventLoop::quit);
-    schleife.exec(QEventLoop::ExcludeUserInputEvents);
-    qApp->removeNativeEventFilter(&filter);
-    xcb_destroy_window(x, marke);
-    xcb_flush(x);
+    Rueckmeldung *rueckmeldung = OffenFuer(fenster);
+    if (!rueckmeldung)
+        Offen() = rueckmeldung = new Rueckmeldung(fenster, x);
+    if (Vermutet(fenster).isNull() && rueckmeldung->Angeboten())
+        rueckmeldung->Abwarten();
 }
