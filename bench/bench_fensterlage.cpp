@@ -149,7 +149,7 @@ int main(int argc, char *argv[])
     // In pairs, each launched first in every other pair: the machine's pace
     // drifts, and a pair's two launches see the same.
     std::vector<double> programm, nackt, verhaeltnis;
-    for (int i = 0; i < 31; ++i) {
+    for (int i = 0; i < 61; ++i) {
         const bool programmZuerst = i % 2 == 0;
         const double erster = Start(programmZuerst ? u"programm"_s : u"nackt"_s, hauptfenster.size());
         const double zweiter = Start(programmZuerst ? u"nackt"_s : u"programm"_s, hauptfenster.size());
