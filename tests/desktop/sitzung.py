@@ -228,6 +228,9 @@ FENSTERMANAGER = {
     "kwin_x11": ["kwin_x11", "--replace"],
 }
 
+# The window managers that draw a bar of their own at the screen's edge.
+MIT_LEISTE = {"icewm", "fluxbox"}
+
 # What a window manager is given besides the session's environment.
 FENSTERMANAGER_UMGEBUNG = {
     # No compositing: drawn by llvmpipe on Xvfb it costs the machine more than
@@ -338,6 +341,14 @@ class Sitzung:
         warten(lambda: b"window id" in subprocess.run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.umgebung, capture_output=True).stdout,
             f"{self.fenstermanager} to manage the screen")
+        # As on a desktop a program is started on: icewm manages the screen
+        # some 30 ms before its task bar is up and the work area it leaves
+        # is told, and a program started in between fits its window to the
+        # whole screen.
+        if self.fenstermanager in MIT_LEISTE:
+            warten(lambda: b"CARDINAL" in subprocess.run(
+                ["xprop", "-root", "_NET_WORKAREA"], env=self.umgebung, capture_output=True).stdout,
+                f"{self.fenstermanager} to tell the work area its bar leaves")
 
     def fenstermanager_anhalten(self, sekunden):
         """Holds the window manager up for a while, as a busy desktop does."""
