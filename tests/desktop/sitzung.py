@@ -334,13 +334,32 @@ class Sitzung:
                             "/org/freedesktop/DBus", "org.freedesktop.DBus.UpdateActivationEnvironment",
                             "dict:string:string:" + ",".join(f"{k},{v}" for k, v in ablage.items())],
                            check=True, stdout=subprocess.DEVNULL)
-        verwalter = subprocess.Popen(befehl, env=umgebung,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.prozesse.append(verwalter)
-        self.verwalter = verwalter
-        warten(lambda: b"window id" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.umgebung, capture_output=True).stdout,
-            f"{self.fenstermanager} to manage the screen")
+        # Once in a full run mutter did not manage the screen within 15 s:
+        # a window manager that does not come up is started once more,
+        # and what it said is shown.
+        for versuch in (1, 2):
+            protokoll = os.path.join(self.laufzeit, f"{self.fenstermanager}-{versuch}.log")
+            with open(protokoll, "wb") as ausgabe:
+                verwalter = subprocess.Popen(befehl, env=umgebung, stdout=ausgabe, stderr=subprocess.STDOUT)
+            self.prozesse.append(verwalter)
+            self.verwalter = verwalter
+            try:
+                warten(lambda: verwalter.poll() is not None or b"window id" in subprocess.run(
+                    ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.umgebung, capture_output=True).stdout,
+                    f"{self.fenstermanager} to manage the screen")
+                if verwalter.poll() is None:
+                    break
+                was = f"ended with exit code {verwalter.returncode}"
+            except Zeitueberschreitung:
+                was = "did not manage the screen within 15 s"
+                verwalter.kill()
+                verwalter.wait()
+            with open(protokoll, "rb") as ausgabe:
+                gesagt = ausgabe.read()[-2000:].decode(errors="replace").strip()
+            meldung = f"{self.fenstermanager} {was}; it said: {gesagt or '(nothing)'}"
+            if versuch == 2:
+                raise RuntimeError(meldung)
+            print(meldung + "; started once more", file=sys.stderr, flush=True)
         # As on a desktop a program is started on: icewm manages the screen
         # some 30 ms before its task bar is up and the work area it leaves
         # is told, and a program started in between fits its window to the
