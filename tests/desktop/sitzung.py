@@ -363,7 +363,7 @@ class Sitzung:
         # As on a desktop a program is started on: icewm manages the screen
         # some 30 ms before its task bar is up and the work area it leaves
         # is told, and a program started in between fits its window to the
-        # whole screen.
+        # area it sees then.
         if self.fenstermanager in MIT_LEISTE:
             warten(lambda: b"CARDINAL" in subprocess.run(
                 ["xprop", "-root", "_NET_WORKAREA"], env=self.umgebung, capture_output=True).stdout,
