@@ -252,18 +252,19 @@ void RahmenErfragen(QWidget *fenster)
     xcb_flush(x);
 }
 
-// The window's _NET_FRAME_EXTENTS as the X server holds it now. Qt's own
-// record of it is updated only once the event loop has seen the change.
-QMargins Angekuendigt(const QWidget *fenster)
+// The window's _NET_FRAME_EXTENTS as the X server holds it now, none while
+// the window manager has not told it. Qt's own record of it is updated only
+// once the event loop has seen the change.
+std::optional<QMargins> Angekuendigt(const QWidget *fenster)
 {
     xcb_connection_t *x = Verbindung();
     if (!x)
-        return {};
+        return std::nullopt;
     const auto id = xcb_window_t(fenster->winId());
     const auto wert = Antwort(xcb_get_property_reply(
         x, xcb_get_property(x, false, id, Atom(x, Rahmenmasse), XCB_ATOM_CARDINAL, 0, 4), nullptr));
     if (!wert || wert->format != 32 || xcb_get_property_value_length(wert.get()) != 16)
-        return {};
+        return std::nullopt;
     // Left, right, top, bottom, in the screen's own pixels.
     const auto *r = static_cast<const uint32_t *>(xcb_get_property_value(wert.get()));
     const qreal faktor = fenster->devicePixelRatioF();
@@ -293,7 +294,7 @@ QRect Gerahmt(const QWidget *fenster)
     const std::optional<QPoint> innen = Innen(fenster);
     if (!innen)
         return fenster->frameGeometry();
-    QMargins rahmen = Angekuendigt(fenster);
+    QMargins rahmen = Angekuendigt(fenster).value_or(QMargins());
     if (rahmen.isNull())
         rahmen = fenster->windowHandle()->frameMargins();
     return QRect(*innen - QPoint(rahmen.left(), rahmen.top()), fenster->size().grownBy(rahmen));
@@ -307,7 +308,7 @@ QRect Gerahmt(const QWidget *fenster)
 // that window its size and place.
 QMargins Umrahmt(const QWidget *fenster)
 {
-    const QMargins rahmen = Angekuendigt(fenster);
+    const QMargins rahmen = Angekuendigt(fenster).value_or(QMargins());
     xcb_connection_t *x = Verbindung();
     if (rahmen.isNull() || !x)
         return {};
@@ -346,11 +347,13 @@ QMargins Umrahmt(const QWidget *fenster)
 QMargins Vermutet(QWidget *fenster)
 {
     const bool dialog = fenster->windowType() == Qt::Dialog;
-    for (const QMargins &rahmen : {Angekuendigt(fenster), GesehenerRahmen(dialog), GesehenerRahmen(!dialog)})
+    for (const QMargins &rahmen :
+         {Angekuendigt(fenster).value_or(QMargins()), GesehenerRahmen(dialog), GesehenerRahmen(!dialog)})
         if (!rahmen.isNull())
             return rahmen;
     for (QWidget *anderes : std::as_const(Platzierte()))
-        if (const QMargins rahmen = anderes ? Angekuendigt(anderes) : QMargins(); !rahmen.isNull())
+        if (const QMargins rahmen = anderes ? Angekuendigt(anderes).value_or(QMargins()) : QMargins();
+            !rahmen.isNull())
             return rahmen;
     return {};
 }
@@ -558,6 +561,8 @@ void RahmenAbwarten(QWidget *fenster)
     Rueckmeldung *rueckmeldung = OffenFuer(fenster);
     if (!rueckmeldung)
         Offen() = rueckmeldung = new Rueckmeldung(fenster, x);
-    if (Vermutet(fenster).isNull() && rueckmeldung->Angeboten())
+    // Told already, if only as no frame at all: Debian 13's mutter tells an
+    // empty frame for a window not mapped yet, and its own once it maps it.
+    if (!Angekuendigt(fenster) && Vermutet(fenster).isNull() && rueckmeldung->Angeboten())
         rueckmeldung->Abwarten();
 }
