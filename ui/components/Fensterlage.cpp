@@ -138,6 +138,16 @@ public:
         return m_angeboten;
     }
 
+    // Whether the window manager has passed the marker's move on by now, as
+    // the X server tells, before the event loop has seen it.
+    bool Zurueckgekommen()
+    {
+        if (!m_marke)
+            return true;
+        const auto lage = Antwort(xcb_get_geometry_reply(m_x, xcb_get_geometry(m_x, m_marke), nullptr));
+        return lage && lage->x == -2 && lage->y == -2;
+    }
+
     // With the event loop running; should the window manager be held up, the
     // window is not.
     void Abwarten()
@@ -561,6 +571,11 @@ void RahmenAbwarten(QWidget *fenster)
     Rueckmeldung *rueckmeldung = OffenFuer(fenster);
     if (!rueckmeldung)
         Offen() = rueckmeldung = new Rueckmeldung(fenster, x);
+    // Passed on by now: what the window manager tells of the frame before the
+    // window is mapped is in. The event loop sees it only after the events
+    // posted while the window was built.
+    if (rueckmeldung->Zurueckgekommen())
+        return;
     // Told already, if only as no frame at all: Debian 13's mutter tells an
     // empty frame for a window not mapped yet, and its own once it maps it.
     if (!Angekuendigt(fenster) && Vermutet(fenster).isNull() && rueckmeldung->Angeboten())
