@@ -5,7 +5,7 @@
 // on one: DISPLAY set, a window manager managing the screen):
 // - a message box, placed as the program places them, from show() to its
 //   first expose, when the window manager has mapped it, beside one that
-//   Qt and the window manager place alone;
+//   Qt and the window manager place alone, and the run's first one apart;
 // - start-up, from launching the process to the main window's first expose,
 //   the program's against a bare QMainWindow with a menu bar of the same
 //   size, launched in pairs.
@@ -125,23 +125,32 @@ int main(int argc, char *argv[])
 
     // Placed as the program places them, and beside each one a box Qt and
     // the window manager place alone: what the window manager itself takes.
-    std::vector<double> kasten, eigenerKasten;
-    for (int i = 0; i < 30; ++i) {
-        const bool platziert = i % 2 == 0;
+    const auto zeigen = [&hauptfenster](bool platziert) {
         QMessageBox box(QMessageBox::NoIcon, u"Ende ?"_s, u"Wollen Sie das Programm wirklich beenden ?"_s,
                         QMessageBox::Yes | QMessageBox::No, &hauptfenster);
         if (platziert)
             BeimZeigenZentrieren(&box, Zentrierung::JedesMal, &hauptfenster);
         QEventLoop schleife;
         QElapsedTimer uhr;
+        double ms = -1;
         uhr.start();
         box.show();
         Sichtbar sichtbar(box.windowHandle(), [&] {
-            (platziert ? kasten : eigenerKasten).push_back(double(uhr.nsecsElapsed()) / 1e6);
+            ms = double(uhr.nsecsElapsed()) / 1e6;
             schleife.quit();
         });
         QTimer::singleShot(5000, &schleife, &QEventLoop::quit);
         schleife.exec();
+        // Not shown within the 5 s: counted as long as it was waited for.
+        return ms < 0 ? double(uhr.nsecsElapsed()) / 1e6 : ms;
+    };
+    // The run's first dialog apart: some window managers take longer for the
+    // first one, whoever places it (metacity).
+    std::printf("%-46s %7.1f ms\n", "message box, the run's first", zeigen(true));
+    std::vector<double> kasten, eigenerKasten;
+    for (int i = 0; i < 30; ++i) {
+        const bool platziert = i % 2 == 0;
+        (platziert ? kasten : eigenerKasten).push_back(zeigen(platziert));
     }
     ausgeben("message box, show() to mapped", kasten);
     ausgeben("message box placed by Qt alone", eigenerKasten);
