@@ -110,8 +110,7 @@ public:
         const uint32_t ereignisse = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         xcb_create_window(x, 0, m_marke, Wurzel(x), -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                           XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &ereignisse);
-        const int32_t ort[2] = {-2, -2};
-        xcb_configure_window(x, m_marke, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, ort);
+        xcb_configure_window(x, m_marke, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, Ziel);
         xcb_flush(x);
         qApp->installNativeEventFilter(this);
     }
@@ -145,7 +144,7 @@ public:
         if (!m_marke)
             return true;
         const auto lage = Antwort(xcb_get_geometry_reply(m_x, xcb_get_geometry(m_x, m_marke), nullptr));
-        return lage && lage->x == -2 && lage->y == -2;
+        return lage && lage->x == Ziel[0] && lage->y == Ziel[1];
     }
 
     // With the event loop running; should the window manager be held up, the
@@ -179,6 +178,9 @@ public:
     }
 
 private:
+    // Where the marker is moved to, off the desktop.
+    static constexpr int32_t Ziel[2] = {-2, -2};
+
     void Erledigt()
     {
         if (!m_marke)
@@ -265,7 +267,7 @@ void RahmenErfragen(QWidget *fenster)
 // The window's _NET_FRAME_EXTENTS as the X server holds it now, none while
 // the window manager has not told it. Qt's own record of it is updated only
 // once the event loop has seen the change.
-std::optional<QMargins> Angekuendigt(const QWidget *fenster)
+std::optional<QMargins> Erzaehlt(const QWidget *fenster)
 {
     xcb_connection_t *x = Verbindung();
     if (!x)
@@ -279,6 +281,12 @@ std::optional<QMargins> Angekuendigt(const QWidget *fenster)
     const auto *r = static_cast<const uint32_t *>(xcb_get_property_value(wert.get()));
     const qreal faktor = fenster->devicePixelRatioF();
     return QMarginsF(r[0] / faktor, r[2] / faktor, r[1] / faktor, r[3] / faktor).toMargins();
+}
+
+// The frame told, null while none is.
+QMargins Angekuendigt(const QWidget *fenster)
+{
+    return Erzaehlt(fenster).value_or(QMargins());
 }
 
 // Where a shown window's client area stands on the desktop, read from the X
@@ -304,7 +312,7 @@ QRect Gerahmt(const QWidget *fenster)
     const std::optional<QPoint> innen = Innen(fenster);
     if (!innen)
         return fenster->frameGeometry();
-    QMargins rahmen = Angekuendigt(fenster).value_or(QMargins());
+    QMargins rahmen = Angekuendigt(fenster);
     if (rahmen.isNull())
         rahmen = fenster->windowHandle()->frameMargins();
     return QRect(*innen - QPoint(rahmen.left(), rahmen.top()), fenster->size().grownBy(rahmen));
@@ -318,7 +326,7 @@ QRect Gerahmt(const QWidget *fenster)
 // that window its size and place.
 QMargins Umrahmt(const QWidget *fenster)
 {
-    const QMargins rahmen = Angekuendigt(fenster).value_or(QMargins());
+    const QMargins rahmen = Angekuendigt(fenster);
     xcb_connection_t *x = Verbindung();
     if (rahmen.isNull() || !x)
         return {};
@@ -357,13 +365,11 @@ QMargins Umrahmt(const QWidget *fenster)
 QMargins Vermutet(QWidget *fenster)
 {
     const bool dialog = fenster->windowType() == Qt::Dialog;
-    for (const QMargins &rahmen :
-         {Angekuendigt(fenster).value_or(QMargins()), GesehenerRahmen(dialog), GesehenerRahmen(!dialog)})
+    for (const QMargins &rahmen : {Angekuendigt(fenster), GesehenerRahmen(dialog), GesehenerRahmen(!dialog)})
         if (!rahmen.isNull())
             return rahmen;
     for (QWidget *anderes : std::as_const(Platzierte()))
-        if (const QMargins rahmen = anderes ? Angekuendigt(anderes).value_or(QMargins()) : QMargins();
-            !rahmen.isNull())
+        if (const QMargins rahmen = anderes ? Angekuendigt(anderes) : QMargins(); !rahmen.isNull())
             return rahmen;
     return {};
 }
@@ -578,6 +584,6 @@ void RahmenAbwarten(QWidget *fenster)
         return;
     // Told already, if only as no frame at all: Debian 13's mutter tells an
     // empty frame for a window not mapped yet, and its own once it maps it.
-    if (!Angekuendigt(fenster) && Vermutet(fenster).isNull() && rueckmeldung->Angeboten())
+    if (!Erzaehlt(fenster) && Vermutet(fenster).isNull() && rueckmeldung->Angeboten())
         rueckmeldung->Abwarten();
 }
