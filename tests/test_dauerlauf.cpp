@@ -9,6 +9,9 @@
 // same run on any machine and under any load; the run prints a digest of its
 // actions and states to show it.
 #include "Hilfsmittel.h"
+#ifdef QUADRELWERK_PLATTFORMSCHLIESSEN
+#include "Plattformschliessen.h"
+#endif
 
 #include "components/bfsCxAbout.h"
 #include "secondary/Unit2.h"
@@ -29,6 +32,18 @@ namespace {
 QString name(Stand z)
 {
     return QString::fromLatin1(Zustaende[std::size_t(z)].name);
+}
+
+// The window manager's close request (close box, Alt+F4, system menu), by
+// the platform's own way where the build has it: only that way lets Qt's own
+// handling of a request during a close show.
+void fensterSchliessenLassen(QWidget *fenster)
+{
+#ifdef QUADRELWERK_PLATTFORMSCHLIESSEN
+    plattformSchliesst(fenster);
+#else
+    fenstermanagerSchliesst(fenster);
+#endif
 }
 
 int umgebungszahl(const char *variable, int vorgabe)
@@ -140,6 +155,15 @@ void TestDauerlauf::modalBeantworten(QWidget *offen)
 {
     if (auto *box = qobject_cast<QMessageBox *>(offen)) {
         if (box->button(QMessageBox::Yes)) {
+            // The window manager's close meanwhile must not end the program.
+            if (wuerfel(4) == 0) {
+                notiere(u"  close box of the main window"_s);
+                fensterSchliessenLassen(m_fenster.get());
+                if (!box->isVisible() || !m_fenster->isVisible())
+                    m_fehler = u"a close request ended the exit question unanswered"_s;
+                if (!box->isVisible())
+                    return;
+            }
             // Mid-drawing Yes comes often: what follows it is where faults hide.
             const bool ja = wuerfel(m_fenster->ZeichnetGerade() ? 2 : 15) == 0;
             notiere(ja ? u"  answer Yes"_s : u"  answer No"_s);
@@ -163,7 +187,7 @@ void TestDauerlauf::modalBeantworten(QWidget *offen)
         case 0: notiere(u"  about: click OK"_s); QTest::mouseClick(kind<QPushButton>(info, "BtClose"), Qt::LeftButton); break;
         case 1: notiere(u"  about: Enter"_s); QTest::keyClick(info, Qt::Key_Return); break;
         case 2: notiere(u"  about: Alt+O"_s); QTest::keyClick(info, Qt::Key_O, Qt::AltModifier); break;
-        default: notiere(u"  about: close box"_s); fenstermanagerSchliesst(info); break;
+        default: notiere(u"  about: close box"_s); fensterSchliessenLassen(info); break;
         }
     } else if (auto *menue = qobject_cast<QMenu *>(offen)) {
         // The lists' context menu: its help, or away; a menu of the bar: away.
@@ -202,7 +226,7 @@ void TestDauerlauf::handeln(bool mittenImZeichnen)
         const int weg = wuerfel(4);
         notiere(vor + std::array{u"Ctrl+B"_s, u"Ctrl+T"_s, u"Ctrl+I"_s, u"close box of the main window"_s}[std::size_t(weg)]);
         if (weg == 3)
-            fenstermanagerSchliesst(&f);
+            fensterSchliessenLassen(&f);
         else
             tippe(std::array{Qt::Key_B, Qt::Key_T, Qt::Key_I}[std::size_t(weg)], Qt::ControlModifier);
         return;
@@ -294,7 +318,7 @@ void TestDauerlauf::handeln(bool mittenImZeichnen)
         }
         break;
     }
-    case 14: notiere(vor + u"close box of the main window"_s); fenstermanagerSchliesst(&f); break;
+    case 14: notiere(vor + u"close box of the main window"_s); fensterSchliessenLassen(&f); break;
     default: {
         // The overview window, if it is open.
         TForm2 &u = *m_uebersicht;
@@ -311,7 +335,7 @@ void TestDauerlauf::handeln(bool mittenImZeichnen)
             if (!u.isVisible())
                 m_fehler = u"Escape closed the overview"_s;
             break;
-        case 3: fenstermanagerSchliesst(&u); break;
+        case 3: fensterSchliessenLassen(&u); break;
         default: u.reject(); break;
         }
     }

@@ -9,9 +9,12 @@
 #include "secondary/Unit2.h"
 
 #include <QMenu>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,6 +26,8 @@ private slots:
     void initTestCase();
     void everyCloseInEverySituation_data();
     void everyCloseInEverySituation();
+    void aCloseWhileTheQuestionIsOpenDoesNotEnd_data();
+    void aCloseWhileTheQuestionIsOpenDoesNotEnd();
 };
 
 void TestSchliessen::initTestCase()
@@ -194,6 +199,93 @@ void TestSchliessen::everyCloseInEverySituation()
         plattformSchliesst(&f);
         QCOMPARE(nochmal.fragen().size(), std::size_t(1));
         QVERIFY(f.isVisible());
+    }
+}
+
+void TestSchliessen::aCloseWhileTheQuestionIsOpenDoesNotEnd_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<Stand>("ausgang");
+    QTest::addColumn<bool>("zeichnend");
+    QTest::addColumn<bool>("ja");
+    const std::array<std::tuple<const char *, Stand, bool>, 4> lagen{{{"start screen", Stand::Start, false},
+                                                                      {"choosing", Stand::EigeneEingabe, false},
+                                                                      {"drawing", Stand::EigeneEingabe, true},
+                                                                      {"revealed", Stand::RegelGezeigt, false}}};
+    for (const char *weg : {"close box", "Ctrl+B", "Datei > Beenden"})
+        for (const auto &[lage, ausgang, zeichnend] : lagen)
+            for (bool ja : {true, false})
+                QTest::addRow("%s, %s, %s", weg, lage, ja ? "Yes" : "No")
+                    << QString::fromLatin1(weg) << ausgang << zeichnend << ja;
+}
+
+// Only a Yes ends the program: the window manager's close requests (close
+// box, system menu, Alt+F4, _NET_CLOSE_WINDOW all come as the platform's
+// close) and the keys for the exit, sent while the question is open, are
+// ignored whichever way the question came.
+void TestSchliessen::aCloseWhileTheQuestionIsOpenDoesNotEnd()
+{
+    QFETCH(QString, weg);
+    QFETCH(Stand, ausgang);
+    QFETCH(bool, zeichnend);
+    QFETCH(bool, ja);
+    Testfenster f;
+    TForm2 uebersicht(&f);
+    f.setForm2(&uebersicht);
+    QVERIFY(zeigenUndAktivieren(&f));
+    geheZu(f, ausgang, {1, 5, 7, 0}, {4, 0, 2, 0}, {6, 3, 0, 0});
+    if (zeichnend)
+        eintragen(f, {3, 3, 3, 0});
+    // Whatever Qt would do on its own at the last window's close, it must not get to.
+    QApplication::setQuitOnLastWindowClosed(true);
+    const auto zurueck = qScopeGuard([] { QApplication::setQuitOnLastWindowClosed(false); });
+    QSignalSpy letztes(qApp, &QGuiApplication::lastWindowClosed);
+
+    int fragen = 0;
+    // What the requests did, seen before the answer; the box is always
+    // answered, so that a fault shows as a failure and not as a hang.
+    QStringList befunde;
+    BeiModal beantworten([&](QWidget *offen) {
+        auto *box = qobject_cast<QMessageBox *>(offen);
+        if (!box)
+            return;
+        ++fragen;
+        plattformSchliesst(&f);
+        QTest::keyClick(f.windowHandle(), Qt::Key_B, Qt::ControlModifier);
+        QTest::keyClick(f.windowHandle(), Qt::Key_D, Qt::AltModifier);
+        plattformSchliesst(&f);
+        QCoreApplication::processEvents();
+        if (!box->isVisible())
+            befunde << u"the question went away unanswered"_s;
+        if (!f.isVisible() || !f.windowHandle() || !f.windowHandle()->handle())
+            befunde << u"the main window went away"_s;
+        if (!letztes.isEmpty())
+            befunde << u"the program was told its last window closed"_s;
+        // The answer's own end of the program is not this test's.
+        QApplication::setQuitOnLastWindowClosed(false);
+        if (box->isVisible())
+            box->button(ja ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    const QStringList vorher = sichtbarerStand(f);
+    if (zeichnend) {
+        QTimer::singleShot(0, &f, [&] { schliessen(f, weg); });
+        f.BitBtn1->click();
+        QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 19683L);
+    } else {
+        schliessen(f, weg);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(u", "_s)));
+    QCOMPARE(fragen, 1);
+    QCOMPARE(f.isVisible(), !ja);
+    QVERIFY(!f.ZeichnetGerade());
+    if (!ja) {
+        if (!zeichnend)
+            QCOMPARE(sichtbarerStand(f), vorher);
+        QCOMPARE(letztes.size(), 0);
+        // And the next close asks again.
+        plattformSchliesst(&f);
+        QCOMPARE(fragen, 2);
     }
 }
 

@@ -9,6 +9,7 @@ sees on the screen and hears from a screen reader.
 """
 
 import argparse
+import subprocess
 import time
 import unittest
 
@@ -282,6 +283,26 @@ class AmBildschirm(unittest.TestCase):
         self.sitzung.tasten("ctrl+b")
         frage = self.programm.fenster("alert", "Ende ?")
         self.sitzung.klicken(frage.eines("push button", "Ja"))
+        self.assertEqual(self.programm.ende_abwarten(), 0)
+
+    def test_schliessen_waehrend_der_frage(self):
+        """The window manager's close (_NET_CLOSE_WINDOW, as its close box and
+        system menu send it) while the exit question is open ends nothing;
+        only Yes ends the program."""
+        self.starten()
+        hauptfenster, = self.sitzung.sichtbare_fenster(HAUPTTITEL, self.programm.prozess.pid)
+        for antwort in ("Nein", "Ja"):
+            warten(lambda: "active" in self.fenster.zustaende(), "the main window to be active")
+            self.sitzung.tasten("ctrl+b")
+            frage = self.programm.fenster("alert", "Ende ?")
+            subprocess.run(["wmctrl", "-i", "-c", hauptfenster], env=self.sitzung.umgebung, check=True)
+            # Nothing to wait for but time: the request must change nothing.
+            ende = time.monotonic() + 1.5
+            while time.monotonic() < ende:
+                self.assertIsNone(self.programm.prozess.poll(), "the program ended without a Yes")
+                time.sleep(0.1)
+            self.assertTrue(frage.sichtbar and self.fenster.sichtbar, "the question and the window stay")
+            self.sitzung.klicken(frage.eines("push button", antwort))
         self.assertEqual(self.programm.ende_abwarten(), 0)
 
     def test_tastatur_nach_fragen_und_moduswahl(self):

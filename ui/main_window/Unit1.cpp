@@ -24,6 +24,7 @@
 #include <QTextCursor>
 #include <QTime>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -155,7 +156,15 @@ void TForm1::FormClose(QObject *, CloseAction &Action)
         Action = CloseAction::Close;
         return;
     }
+    // Qt 6.4 to 6.8: while QWindow::close() runs (Ctrl+B, Datei > Beenden),
+    // the window manager's close request passes the question's modality and
+    // would close the window unasked; it is ignored until the answer.
+    const QPointer<QWindow> fenster = windowHandle();
+    if (fenster)
+        fenster->installEventFilter(this);
     const bool beenden = Meldung::JaNein(this, u"Ende ?"_s, u"Wollen Sie das Programm wirklich beenden ?"_s);
+    if (fenster)
+        fenster->removeEventFilter(this);
     Action = beenden ? CloseAction::Close : CloseAction::None;
 }
 
@@ -193,6 +202,10 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 bool TForm1::eventFilter(QObject *objekt, QEvent *ereignis)
 {
+    if (ereignis->type() == QEvent::Close && objekt == windowHandle()) {
+        ereignis->ignore();
+        return true;
+    }
     // A control hidden while it has the focus gives it up, also when no other
     // control could take it: Qt would leave it there, and the keys typed next
     // would reach a control that is not shown.
