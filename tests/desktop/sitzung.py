@@ -53,8 +53,14 @@ class Zeitueberschreitung(AssertionError):
     pass
 
 
+# The sanitized build runs the program some times slower; its waits are as
+# much longer (the build sets the factor).
+ZEITFAKTOR = float(os.environ.get("QUADRELWERK_ZEITFAKTOR", "1"))
+
+
 def warten(bedingung, was, zeit=15.0):
     """Polls bedingung until it returns a true value, and returns that value."""
+    zeit *= ZEITFAKTOR
     ende = time.monotonic() + zeit
     letzter = None
     while True:
@@ -398,14 +404,15 @@ class Sitzung:
         x, y, b, h = element.rechteck
         self.klicken_bei(x + b // 2, y + h // 2, taste)
 
-    def klicken_bei(self, x, y, taste=1):
+    def klicken_bei(self, x, y, taste=1, **art):
+        """art is handed on to the session's way of pressing the button."""
         # Two clicks on one place are a person's two clicks, not a double
         # click: the second comes after the double-click time (400 ms).
         if self._letzter_klick:
             stelle, zeit = self._letzter_klick
             if abs(stelle[0] - x) <= 5 and abs(stelle[1] - y) <= 5:
                 time.sleep(max(0.0, zeit + 0.5 - time.monotonic()))
-        self._druecken(x, y, taste)
+        self._druecken(x, y, taste, **art)
         self._letzter_klick = ((x, y), time.monotonic())
 
     def _druecken(self, x, y, taste):

@@ -84,12 +84,17 @@ class Waylandsitzung(sitzung.Sitzung):
         # desktop, it is not one meant for the program.
         self.klicken_bei(self.breite - 5, self.hoehe - 5)
 
-    def _druecken(self, x, y, taste):
+    def _druecken(self, x, y, taste, angekommen=None):
         # The pointer rests on the place before the click, as a hand's does:
         # a click sent with the motion in one go reaches neither weston 14
-        # nor KWin 6 as one on the surface the pointer moved to.
+        # nor KWin 6 as one on the surface the pointer moved to. Where the
+        # program shows that the pointer has come, the click waits for that:
+        # on a busy machine the compositor hands the motion on late.
         self.xdotool("mousemove", str(x), str(y))
-        time.sleep(0.5)
+        if angekommen:
+            warten(angekommen, "the program to see the pointer")
+        else:
+            time.sleep(0.5)
         self.xdotool("click", str(taste))
 
     def compositor_beenden(self):
@@ -98,9 +103,10 @@ class Waylandsitzung(sitzung.Sitzung):
         self._compositor.terminate()
         self._compositor.wait(10)
 
-    def klicken_in(self, titel, element):
+    def klicken_in(self, titel, element, angekommen=None):
         """Clicks the middle of an element of a window: a Wayland client
-        knows its controls' places within its window alone."""
+        knows its controls' places within its window alone. angekommen, if
+        given, tells when the program has seen the pointer there."""
         _, (x, y, breite, hoehe) = self.fenster()[titel]
         if self.compositor != "weston" and self.fenster()[titel][0] == (x, y, breite, hoehe):
             # KWin with no decoration of its own knows only the surface, with
@@ -113,7 +119,7 @@ class Waylandsitzung(sitzung.Sitzung):
             rand = (breite - innen.width) // 2
             x, y = x + rand, y + hoehe - innen.height - rand
         ex, ey, b, h = element.rechteck
-        self.klicken_bei(x + ex + b // 2, y + ey + h // 2)
+        self.klicken_bei(x + ex + b // 2, y + ey + h // 2, **({"angekommen": angekommen} if angekommen else {}))
 
     def programm_starten(self, programm, *argumente, umgebung=None):
         # A Wayland client alone: no X server to fall back on.
@@ -207,7 +213,9 @@ class Wayland(sitzung.Sitzungsreihe):
         hauptfenster, _ = self.starten(1024, 768)
         warten(lambda: "active" in hauptfenster.zustaende(), "the main window to be active")
         # From the menu: opened with the mouse, the item chosen by its letter.
-        self.sitzung.klicken_in(HAUPTTITEL, hauptfenster.eines("menu item", "Hilfe"))
+        # The menu bar marks the item under the pointer as the current one.
+        hilfe = hauptfenster.eines("menu item", "Hilfe")
+        self.sitzung.klicken_in(HAUPTTITEL, hilfe, lambda: "focused" in hilfe.zustaende())
         eintrag = hauptfenster.eines("menu item", "Übersicht über die Transformationen")
         warten(lambda: eintrag.sichtbar, "the help menu open")
         self.sitzung.tasten("t")

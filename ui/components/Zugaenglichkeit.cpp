@@ -23,12 +23,19 @@ constexpr char Rollenmerkmal[] = "quadrelwerk_rolle";
 constexpr char Namensmerkmal[] = "quadrelwerk_name_behalten";
 constexpr char Sperrmerkmal[] = "quadrelwerk_gesperrt";
 
-QList<Ansage *> Ansagen(const QObject *eltern)
+// A notification is a plain object holding its text under this property.
+constexpr char Ansagemerkmal[] = "quadrelwerk_ansage";
+
+QList<QObject *> Ansagenliste(const QObject *eltern)
 {
-    return eltern->findChildren<Ansage *>(Qt::FindDirectChildrenOnly);
+    QList<QObject *> ansagen;
+    for (QObject *kind : eltern->children())
+        if (kind->property(Ansagemerkmal).isValid())
+            ansagen << kind;
+    return ansagen;
 }
 
-// A widget in a role of our choosing, with its announcements as children
+// A widget in a role of our choosing, with its notifications as children
 // after its child widgets.
 class Rollenwidget : public QAccessibleWidget
 {
@@ -37,7 +44,7 @@ public:
 
     int childCount() const override
     {
-        return QAccessibleWidget::childCount() + int(Ansagen(object()).size());
+        return QAccessibleWidget::childCount() + int(Ansagenliste(object()).size());
     }
 
     QAccessibleInterface *child(int index) const override
@@ -45,7 +52,7 @@ public:
         const int widgets = QAccessibleWidget::childCount();
         if (index < widgets)
             return QAccessibleWidget::child(index);
-        const QList<Ansage *> ansagen = Ansagen(object());
+        const QList<QObject *> ansagen = Ansagenliste(object());
         return index - widgets < ansagen.size() ? QAccessible::queryAccessibleInterface(ansagen[index - widgets])
                                                 : nullptr;
     }
@@ -53,7 +60,7 @@ public:
     int indexOfChild(const QAccessibleInterface *kind) const override
     {
         if (kind) {
-            const int ansage = int(Ansagen(object()).indexOf(qobject_cast<Ansage *>(kind->object())));
+            const int ansage = int(Ansagenliste(object()).indexOf(kind->object()));
             if (ansage >= 0)
                 return QAccessibleWidget::childCount() + ansage;
         }
@@ -64,7 +71,7 @@ public:
 class Ansageschnittstelle : public QAccessibleObject
 {
 public:
-    explicit Ansageschnittstelle(Ansage *ansage) : QAccessibleObject(ansage) {}
+    explicit Ansageschnittstelle(QObject *ansage) : QAccessibleObject(ansage) {}
 
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(object()->parent()); }
     QAccessibleInterface *child(int) const override { return nullptr; }
@@ -74,7 +81,7 @@ public:
 
     QString text(QAccessible::Text art) const override
     {
-        return art == QAccessible::Name ? static_cast<const Ansage *>(object())->Text() : QString();
+        return art == QAccessible::Name ? object()->property(Ansagemerkmal).toString() : QString();
     }
 
     QAccessible::State state() const override
@@ -175,12 +182,34 @@ protected:
     }
 };
 
+// An event filter on the program for as long as a screen reader runs, which
+// Qt tells as it starts and ends. It goes with its parent.
+class Vorlesefilter : public QObject, public QAccessible::ActivationObserver
+{
+public:
+    explicit Vorlesefilter(QObject *eltern) : QObject(eltern)
+    {
+        QAccessible::installActivationObserver(this);
+        accessibilityActiveChanged(QAccessible::isActive());
+    }
+    ~Vorlesefilter() override { QAccessible::removeActivationObserver(this); }
+
+    void accessibilityActiveChanged(bool aktiv) override
+    {
+        if (aktiv)
+            QCoreApplication::instance()->installEventFilter(this);
+        else
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+};
+
 // A control shown or hidden with its window or panel, as a screen reader
-// reads it: visible or not.
+// reads it: visible or not. Qt 6.4's and 6.8's AT-SPI bridges tell a show or
+// hide as "showing" alone, and have no public way to send an event: this goes
+// out on the connection they name "a11y", as from the application they
+// registered. Delete once Qt's bridge tells "visible" as well.
 void SichtbarkeitSenden(QWidget *widget, bool sichtbar)
 {
-    // The connection Qt's bridge holds to the accessibility bus: the event
-    // comes from the application Qt registered, on the control's own path.
     const QDBusConnection bus(u"a11y"_s);
     if (!bus.isConnected())
         return;
@@ -197,36 +226,45 @@ void SichtbarkeitSenden(QWidget *widget, bool sichtbar)
     bus.send(ereignis);
 }
 
-// Watches every event of the program for what Qt's bridge leaves out or gets
-// wrong while a screen reader runs.
-class Vorlesewaechter : public QObject
+// Watches the program's controls being shown and hidden.
+class Sichtbarkeitswaechter : public Vorlesefilter
 {
 public:
-    using QObject::QObject;
+    using Vorlesefilter::Vorlesefilter;
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override
     {
         const auto art = ereignis->type();
-        if ((art != QEvent::Show && art != QEvent::Hide && art != QEvent::ShortcutOverride) || !QAccessible::isActive())
-            return false;
         // A spontaneous show or hide comes with a window minimized or
-        // restored, and nothing changes for its controls; an Alt press typed
-        // is spontaneous, one handed on by the bridge is sent again.
-        if (ereignis->spontaneous())
-            return false;
-        if (art == QEvent::ShortcutOverride) {
-            // The menu bar takes an Alt pressed alone from the shortcut check
-            // that precedes the press.
-            const int taste = static_cast<QKeyEvent *>(ereignis)->key();
-            return taste == Qt::Key_Alt || taste == Qt::Key_Meta;
-        }
-        // A control within a window, shown or hidden by the program: Qt
-        // reports it showing or not just after. A window tells a reader of
-        // itself by its own events.
-        if (objekt->isWidgetType() && !static_cast<QWidget *>(objekt)->isWindow())
+        // restored, and nothing changes for its controls. A window tells a
+        // reader of itself by its own events.
+        if ((art == QEvent::Show || art == QEvent::Hide) && !ereignis->spontaneous() && objekt->isWidgetType()
+            && !static_cast<QWidget *>(objekt)->isWindow())
             SichtbarkeitSenden(static_cast<QWidget *>(objekt), art == QEvent::Show);
         return false;
+    }
+};
+
+// Qt 6.4's and 6.8's AT-SPI bridges hand on a key press held back for the
+// reader as an event sent again, not typed: such an Alt press is passed over
+// before the window's menu bar takes it from the shortcut check that precedes
+// the press. Delete once Qt hands on no key press whose shortcut it carried out.
+class Altfilter : public Vorlesefilter
+{
+public:
+    // The window is its parent. Watched at the program's level, where a typed
+    // press still comes in as typed, before Qt hands it on to the focused control.
+    using Vorlesefilter::Vorlesefilter;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() != QEvent::ShortcutOverride || ereignis->spontaneous() || !objekt->isWidgetType()
+            || static_cast<QWidget *>(objekt)->window() != parent())
+            return false;
+        const int taste = static_cast<QKeyEvent *>(ereignis)->key();
+        return taste == Qt::Key_Alt || taste == Qt::Key_Meta;
     }
 };
 
@@ -236,8 +274,8 @@ QAccessibleInterface *Fabrik(const QString &klasse, QObject *objekt)
     // for the object's own class, before Qt's factory answers for a base.
     if (!objekt || klasse != QLatin1StringView(objekt->metaObject()->className()))
         return nullptr;
-    if (auto *ansage = qobject_cast<Ansage *>(objekt))
-        return new Ansageschnittstelle(ansage);
+    if (objekt->property(Ansagemerkmal).isValid())
+        return new Ansageschnittstelle(objekt);
     auto *widget = qobject_cast<QWidget *>(objekt);
     if (!widget)
         return nullptr;
@@ -266,11 +304,15 @@ void Einrichten()
 {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(Fabrik);
-        QCoreApplication *programm = QCoreApplication::instance();
-        programm->installEventFilter(new Vorlesewaechter(programm));
+        new Sichtbarkeitswaechter(QCoreApplication::instance());
         return true;
     }();
     Q_UNUSED(eingerichtet);
+}
+
+void AltNachKuerzelUebergehen(QWidget *fenster)
+{
+    new Altfilter(fenster);
 }
 
 void RolleGeben(QWidget *widget, QAccessible::Role rolle)
@@ -294,35 +336,40 @@ void GesperrtAlsAusMelden(QWidget *fenster)
 
 } // namespace Zugaenglichkeit
 
-Ansage::Ansage(QWidget *eltern) : QObject(eltern) {}
-
-void Ansage::Zeigen(const QString &text)
+QObject *Ansagen::Ansage(QWidget *eltern)
 {
-    m_text = text;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Qt's own announcement, which a reader speaks once, as it is. Each from
-    // an object of its own: a reader may drop an event for an object that a
-    // newer one of the same kind overtakes.
-    QAccessibleAnnouncementEvent ansage(this, text);
-    QAccessible::updateAccessibility(&ansage);
-    return;
-#endif
-    // The name changes, and the notification shows: Orca 43 speaks a
-    // notification when it is shown, other readers when its name changes.
-    QAccessibleEvent name(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
-    QAccessibleEvent zeigen(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&zeigen);
+    auto *ansage = new QObject(eltern);
+    ansage->setProperty(Ansagemerkmal, QString());
+    return ansage;
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+Ansagen::Ansagen(QWidget *eltern) : QObject(eltern), m_ansage(Ansage(eltern)) {}
+
+void Ansagen::Sprechen(const QString &text)
+{
+    // Qt's own announcement, which a reader speaks once, as it is.
+    m_ansage->setProperty(Ansagemerkmal, text);
+    QAccessibleAnnouncementEvent ansage(m_ansage, text);
+    QAccessible::updateAccessibility(&ansage);
+}
+#else
 Ansagen::Ansagen(QWidget *eltern) : QObject(eltern)
 {
-    for (Ansage *&ansage : m_ansagen)
-        ansage = new Ansage(eltern);
+    for (QObject *&ansage : m_ansagen)
+        ansage = Ansage(eltern);
 }
 
 void Ansagen::Sprechen(const QString &text)
 {
-    m_ansagen[m_naechste]->Zeigen(text);
+    // The name changes, and the notification shows: Orca 43 speaks a
+    // notification when it is shown, other readers when its name changes.
+    QObject *ansage = m_ansagen[m_naechste];
     m_naechste = (m_naechste + 1) % m_ansagen.size();
+    ansage->setProperty(Ansagemerkmal, text);
+    QAccessibleEvent name(ansage, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    QAccessibleEvent zeigen(ansage, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&zeigen);
 }
+#endif

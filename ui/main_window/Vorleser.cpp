@@ -48,6 +48,7 @@ Vorleser::Vorleser(QMainWindow *fenster, const QList<QWidget *> &flaechen, QWidg
     Zugaenglichkeit::Einrichten();
     // The overview is modal for this window and blocks it.
     Zugaenglichkeit::GesperrtAlsAusMelden(fenster);
+    Zugaenglichkeit::AltNachKuerzelUebergehen(fenster);
     for (QWidget *feld : flaechen)
         Zugaenglichkeit::RolleGeben(feld, QAccessible::Pane);
     Zugaenglichkeit::RolleGeben(statusleiste, QAccessible::StatusBar);
