@@ -9,6 +9,8 @@
 
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTimer>
 
 #include <memory>
 

@@ -17,6 +17,7 @@
 #include <QCryptographicHash>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>

@@ -10,9 +10,11 @@
 #include "secondary/Unit2.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 

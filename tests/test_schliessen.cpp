@@ -10,6 +10,7 @@
 
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
