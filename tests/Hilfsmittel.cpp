@@ -3,12 +3,17 @@
 
 #include "Hilfsmittel.h"
 
+#include "secondary/Unit2.h"
+
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTimer>
 #include <QWindow>
+
+#include <bit>
+#include <random>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,10 +40,17 @@ T *steuerelement(const QMainWindow *fenster, const char *name)
     return kind<T>(fenster->centralWidget(), name);
 }
 
+// The window reads its seed when it is made, from the setting a user would set.
+QWidget *gesaet(std::uint32_t saat)
+{
+    qputenv("QUADRELWERK_SAAT", QByteArray::number(saat));
+    return nullptr;
+}
+
 } // namespace
 
-Testfenster::Testfenster(QWidget *parent)
-    : TForm1(parent),
+Testfenster::Testfenster(std::uint32_t saat)
+    : TForm1(gesaet(saat)),
       PaintBox1(steuerelement<Zeichenflaeche>(this, "PaintBox1")),
       SRGradient1(steuerelement<TSRGradient>(this, "SRGradient1")),
       BFSLabelGradient1(steuerelement<TBFSLabelGradient>(this, "BFSLabelGradient1")),
@@ -74,6 +86,17 @@ bool Testfenster::bedienbar() const
 {
     const QWindow *modal = QGuiApplication::modalWindow();
     return isEnabled() && (!modal || modal == windowHandle());
+}
+
+TForm2 *uebersicht(const TForm1 &fenster)
+{
+    return fenster.findChild<TForm2 *>(u"TForm2"_s, Qt::FindDirectChildrenOnly);
+}
+
+bool uebersichtOffen(const TForm1 &fenster)
+{
+    const TForm2 *offen = uebersicht(fenster);
+    return offen && offen->isVisible();
 }
 
 const std::array<Testquadrant, 3> Quadranten{{
@@ -175,22 +198,19 @@ QString statuszeile(const Testfenster &fenster)
 }
 
 const std::array<Zustand, 7> Zustaende{{
-    {.name = "Start screen", .eingabeBereit = true, .computerModus = false, .vorschriftGezeigt = false,
-     .startGezeigt = true, .modusknoepfeAn = true, .listenAn = true, .status = 1},
-    {.name = "Option choice", .eingabeBereit = true, .modusknoepfeGezeigt = true, .modusknoepfeAn = true,
-     .listenAn = true, .status = 2},
-    {.name = "Own rule entry", .eingabeBereit = true, .computerModus = false, .modusknoepfeGezeigt = true,
-     .quadrateGezeigt = true, .listenAn = true, .okGezeigt = true, .status = 3},
-    {.name = "Own fractal drawn", .computerModus = false, .vorschriftGezeigt = false, .flaeche = Flaeche::EigeneFigur,
-     .modusknoepfeGezeigt = true, .quadrateGezeigt = true, .okGezeigt = true, .okAn = true, .status = 0},
-    {.name = "Guess entry", .eingabeBereit = true, .computerModus = true, .flaeche = Flaeche::ComputerFigur,
-     .modusknoepfeGezeigt = true, .quadrateGezeigt = true, .listenAn = true, .okGezeigt = true, .status = 5},
-    {.name = "Guess drawn", .computerModus = true, .vorschriftGezeigt = false,
-     .flaeche = Flaeche::VermutungUeberComputer, .modusknoepfeGezeigt = true, .quadrateGezeigt = true,
-     .okGezeigt = true, .okAn = true, .status = 7},
-    {.name = "Computer rule shown", .computerModus = true, .vorschriftGezeigt = true,
-     .flaeche = Flaeche::VermutungUeberComputer, .modusknoepfeGezeigt = true, .quadrateGezeigt = true,
-     .okGezeigt = true, .okAn = true, .computerregelGezeigt = true, .status = 8},
+    {.name = "Start screen", .startGezeigt = true, .modusknoepfeAn = true, .listenAn = true, .status = 1},
+    {.name = "Option choice", .modusknoepfeGezeigt = true, .modusknoepfeAn = true, .listenAn = true, .status = 2},
+    {.name = "Own rule entry", .modusknoepfeGezeigt = true, .quadrateGezeigt = true, .listenAn = true,
+     .okGezeigt = true, .status = 3, .nachOk = Stand::EigeneGezeichnet},
+    {.name = "Own fractal drawn", .flaeche = Flaeche::EigeneFigur, .modusknoepfeGezeigt = true,
+     .quadrateGezeigt = true, .okGezeigt = true, .okAn = true, .status = 0, .nachOk = Stand::Wahl},
+    {.name = "Guess entry", .flaeche = Flaeche::ComputerFigur, .modusknoepfeGezeigt = true, .quadrateGezeigt = true,
+     .listenAn = true, .okGezeigt = true, .status = 5, .nachOk = Stand::RateGezeichnet},
+    {.name = "Guess drawn", .flaeche = Flaeche::VermutungUeberComputer, .modusknoepfeGezeigt = true,
+     .quadrateGezeigt = true, .okGezeigt = true, .okAn = true, .status = 7, .nachOk = Stand::RegelGezeigt},
+    {.name = "Computer rule shown", .flaeche = Flaeche::VermutungUeberComputer, .modusknoepfeGezeigt = true,
+     .quadrateGezeigt = true, .okGezeigt = true, .okAn = true, .computerregelGezeigt = true, .status = 8,
+     .nachOk = Stand::Wahl},
 }};
 
 QImage figur(const engine::Vorschrift &vorschrift, std::uint8_t stufenzahl)
@@ -214,8 +234,10 @@ QImage figur(const engine::Vorschrift &vorschrift, std::uint8_t stufenzahl)
 
 QImage sollbild(const Testfenster &f, const engine::Vorschrift &schwarz, const std::optional<engine::Vorschrift> &gelb)
 {
-    QImage bild = figur(schwarz, f.Stufenzahl);
-    const QImage oben = gelb ? figur(*gelb, f.Stufenzahl) : QImage();
+    // The layout's grid: 2^8 or 2^9 pixels a side.
+    const auto stufenzahl = std::uint8_t(std::countr_zero(unsigned(f.PaintBox1->width())));
+    QImage bild = figur(schwarz, stufenzahl);
+    const QImage oben = gelb ? figur(*gelb, stufenzahl) : QImage();
     const QRgb hintergrund = f.palette().color(QPalette::Window).rgb();
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x)
@@ -236,14 +258,22 @@ QString bildabweichung(const QImage &ist, const QImage &soll)
     return {};
 }
 
-std::mt19937::result_type saatFuer(const engine::Vorschrift &vorschrift)
+engine::Vorschrift computerregel(std::uint32_t saat, int spiel)
 {
-    for (std::mt19937::result_type saat = 1;; ++saat) {
-        std::mt19937 zufall(saat);
-        std::uniform_int_distribution<int> wurf(0, 7);
-        if (wurf(zufall) == vorschrift[0] && wurf(zufall) == vorschrift[1] && wurf(zufall) == vorschrift[2])
+    std::mt19937 zufall(saat);
+    std::uniform_int_distribution<int> wurf(0, 7);
+    engine::Vorschrift regel{};
+    for (int s = 0; s <= spiel; ++s)
+        for (std::size_t eintrag = 0; eintrag < 3; ++eintrag)
+            regel[eintrag] = engine::Symmetriecode(wurf(zufall));
+    return regel;
+}
+
+std::uint32_t saatFuer(const engine::Vorschrift &vorschrift, int spiel)
+{
+    for (std::uint32_t saat = 1;; ++saat)
+        if (std::equal(vorschrift.begin(), vorschrift.begin() + 3, computerregel(saat, spiel).begin()))
             return saat;
-    }
 }
 
 void waehle(QComboBox *liste, int index)
@@ -258,8 +288,7 @@ void eintragen(Testfenster &f, const engine::Vorschrift &vorschrift)
         waehle(f.*Quadranten[eintrag].liste, vorschrift[eintrag]);
 }
 
-void geheZu(Testfenster &f, Stand zustand, const engine::Vorschrift &eigene, const engine::Vorschrift &computer,
-            const engine::Vorschrift &vermutung)
+void geheZu(Testfenster &f, Stand zustand, const engine::Vorschrift &eigene, const engine::Vorschrift &vermutung)
 {
     if (zustand == Stand::Start)
         return;
@@ -274,7 +303,6 @@ void geheZu(Testfenster &f, Stand zustand, const engine::Vorschrift &eigene, con
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
         return;
     }
-    f.zufallSaeen(saatFuer(computer));
     QTest::mouseClick(f.Button2, Qt::LeftButton);
     if (zustand == Stand::Rateeingabe)
         return;
@@ -292,9 +320,6 @@ QString zustandsabweichung(Testfenster &f, Stand stand, const engine::Vorschrift
     const auto an = [&f](const QWidget *w) { return w->isEnabledTo(&f); };
     const auto falsch = [&](const char *was) { return u"%1: %2"_s.arg(QLatin1StringView(soll.name), QLatin1StringView(was)); };
 
-    if (f.EingabeBereit != soll.eingabeBereit || (soll.computerModus && f.ComputerModus != *soll.computerModus)
-        || (soll.vorschriftGezeigt && f.VorschriftGezeigt != *soll.vorschriftGezeigt))
-        return falsch("the flags");
     for (const QWidget *start : std::initializer_list<const QWidget *>{f.SRColorButton1, f.BFSLabelGradient1,
                                                                        f.BFSLabelGradient2, f.BFSLabelGradient3})
         if (gezeigt(start) != soll.startGezeigt)

@@ -34,8 +34,9 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <random>
 #include <vector>
+
+class TForm2;
 
 namespace QTest {
 // A rule in a failing comparison, as the user writes it: I/R90/I.
@@ -43,12 +44,6 @@ template<>
 inline char *toString(const engine::Vorschrift &vorschrift)
 {
     return qstrdup(engine::Schreibweise(vorschrift).c_str());
-}
-// The computer's saved rule, entries 0 to 2.
-template<>
-inline char *toString(const std::array<engine::Symmetriecode, 3> &vorschrift)
-{
-    return toString(engine::Vorschrift{vorschrift[0], vorschrift[1], vorschrift[2], 0});
 }
 } // namespace QTest
 
@@ -79,31 +74,16 @@ extern const std::array<QString, 8> Symmetrien;
 // The left edges of the eight figures in the overview's picture, in the order of the codes.
 inline constexpr std::array<int, 8> UebersichtLinks{0, 124, 250, 374, 502, 626, 752, 876};
 
+// The seed of a test's window unless the test gives one.
+inline constexpr std::uint32_t Standardsaat = 1;
+
 // The main window as the tests drive it: its controls and menus found by
-// their names, as a user's tools find them, and its state read and its
-// generator seeded through what the window keeps for a subclass.
+// their names, as a user's tools find them. The computer's rules come from the
+// seed given, through the window's setting for it.
 class Testfenster : public TForm1
 {
 public:
-    explicit Testfenster(QWidget *parent = nullptr);
-
-    using TForm1::AufloesungAbgelehnt;
-    using TForm1::ComputerModus;
-    using TForm1::ComputerVorschrift;
-    using TForm1::EingabeBereit;
-    using TForm1::Stufenzahl;
-    using TForm1::Vorschrift;
-    using TForm1::VorschriftGezeigt;
-    using TForm1::Maskentabelle;
-    using TForm1::Zeichenfarbe;
-    using TForm1::StatustextZeigen;
-    using TForm1::Zeichnen;
-
-    // The computer's next rule comes from this seed.
-    void zufallSaeen(std::mt19937::result_type saat) { m_zufall.seed(saat); }
-    // Serves the events every so many level steps of a drawing, not by the clock.
-    void dienstrhythmusSetzen(int schritte) { m_dienstrhythmus = schritte; }
-    int zeichnungstiefe() const { return m_laufendeZeichnungen; }
+    explicit Testfenster(std::uint32_t saat = Standardsaat);
 
     // Takes input: neither disabled nor blocked by a modal window. Every
     // modal window of the program is modal for this one or for all.
@@ -138,6 +118,11 @@ public:
     QAction *const bersichtberdieTransformationen1;
     QAction *const Info1;
 };
+
+// The overview window, once the window has made it for its first opening.
+TForm2 *uebersicht(const TForm1 &fenster);
+// It is open: it has been made and is shown.
+bool uebersichtOffen(const TForm1 &fenster);
 
 // The three quadrants in the order of the rule's entries: (0;0), (0;1), (1;0),
 // with their lists, their labels and the labels' texts while nothing is chosen.
@@ -221,15 +206,11 @@ enum class Stand { Start, Wahl, EigeneEingabe, EigeneGezeichnet, Rateeingabe, Ra
 Q_DECLARE_METATYPE(Stand)
 enum class Flaeche { Abgedeckt, EigeneFigur, ComputerFigur, VermutungUeberComputer };
 
-// What a state shows, as it is first reached. An open flag is left as the
-// last game left it; in the two entry states OK comes on, and status 4 in,
-// once all three lists are chosen.
+// What a state shows, as it is first reached. In the two entry states OK
+// comes on, and status 4 in, once all three lists are chosen.
 struct Zustand
 {
     const char *name;
-    bool eingabeBereit = false;
-    std::optional<bool> computerModus = std::nullopt;
-    std::optional<bool> vorschriftGezeigt = std::nullopt;
     Flaeche flaeche = Flaeche::Abgedeckt;
     bool startGezeigt = false;
     bool modusknoepfeGezeigt = false;
@@ -241,6 +222,8 @@ struct Zustand
     // The quadrant labels show the computer's rule, not the lists' choices.
     bool computerregelGezeigt = false;
     int status = 0;
+    // Where OK leads from here, the rule complete; none where it is hidden.
+    std::optional<Stand> nachOk = std::nullopt;
 };
 
 // Indexed by Stand.
@@ -258,9 +241,12 @@ QImage sollbild(const Testfenster &f, const engine::Vorschrift &schwarz,
 // Where an image differs from what it must be, or nothing.
 QString bildabweichung(const QImage &ist, const QImage &soll);
 
-// A seed under which the window's next random rule is the one given: the
-// window draws its rule as three uniform numbers 0 to 7 from a Mersenne twister.
-std::mt19937::result_type saatFuer(const engine::Vorschrift &vorschrift);
+// The rule of the window's computer game number spiel (0 the first) under a
+// seed: the window draws each rule as three uniform numbers 0 to 7 from a
+// Mersenne twister seeded once.
+engine::Vorschrift computerregel(std::uint32_t saat, int spiel = 0);
+// A seed under which that game's rule is the one given.
+std::uint32_t saatFuer(const engine::Vorschrift &vorschrift, int spiel = 0);
 
 // A choice in a list as the user makes it: the list's own signal follows.
 void waehle(QComboBox *liste, int index);
@@ -268,17 +254,16 @@ void waehle(QComboBox *liste, int index);
 // The three lists set to a rule, entries 0, 1, 2 in (0;0), (0;1), (1;0).
 void eintragen(Testfenster &f, const engine::Vorschrift &vorschrift);
 
-// Drives a fresh window into one of the seven states through its controls.
-void geheZu(Testfenster &f, Stand zustand, const engine::Vorschrift &eigene, const engine::Vorschrift &computer,
-            const engine::Vorschrift &vermutung);
+// Drives a fresh window into one of the seven states through its controls;
+// the computer's rule is the one of the window's seed.
+void geheZu(Testfenster &f, Stand zustand, const engine::Vorschrift &eigene, const engine::Vorschrift &vermutung);
 
 // Where the window differs from the row of the state it is in, or nothing.
-// What a row leaves open is read off the window as the user sees it: the
-// flags the last game left, OK in the two entry states (on once all three
-// lists are chosen, and status 4 with it), the labels (each list's own
-// choice, or its neutral text), and the rule drawn, which the lists show once
-// they are off. The computer's rule is the one the test expects it to have
-// drawn: the window's own state would hide a rule taken from the wrong list.
+// What a row leaves open is read off the window as the user sees it: OK in
+// the two entry states (on once all three lists are chosen, and status 4
+// with it), the labels (each list's own choice, or its neutral text), and the
+// rule drawn, which the lists show once they are off. The computer's rule is
+// the one the test expects it to have drawn, from the window's seed.
 QString zustandsabweichung(Testfenster &f, Stand stand, const engine::Vorschrift &computer);
 
 // Waits for a window's Hide event, or its end; false if it is still shown
