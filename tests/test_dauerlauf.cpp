@@ -83,6 +83,8 @@ private:
     QCryptographicHash m_pruefsumme{QCryptographicHash::Sha256};
     QString m_fehler;
     bool m_jaGesagt = false;
+    // The clicks OK took in the last action.
+    int m_okKlicks = 0;
     int m_jaMitten = 0;
     int m_nachJaMitten = 0;
     int m_mittenAktionen = 0;
@@ -124,6 +126,7 @@ void TestDauerlauf::neuerLauf()
     m_fenster.reset();
     const auto saat = std::uint32_t(m_zufall());
     m_fenster = std::make_unique<Testfenster>(saat);
+    connect(m_fenster->BitBtn1, &QAbstractButton::clicked, this, [this] { ++m_okKlicks; });
     m_regelzufall.seed(saat);
     m_fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_fenster.get()));
@@ -355,6 +358,9 @@ QString TestDauerlauf::pruefen()
     const Stand z = zustand();
     if (!einSchritt(m_vorher, z))
         return u"%1 came straight after %2"_s.arg(name(z), name(m_vorher));
+    // What a state keeps for OK shows in where its click leads.
+    if (m_okKlicks > 0 && (m_okKlicks > 1 || Zustaende[std::size_t(m_vorher)].nachOk != z))
+        return u"%1 clicks on OK in %2 led to %3"_s.arg(m_okKlicks).arg(name(m_vorher), name(z));
     // Each game of the computer draws the window's next rule.
     if (z == Stand::Rateeingabe && m_vorher != Stand::Rateeingabe) {
         std::uniform_int_distribution<int> wurf(0, 7);
@@ -405,6 +411,7 @@ void TestDauerlauf::everySequenceOfActionsKeepsTheInvariants()
 
     for (int i = 0; i < aktionen; ++i) {
         m_mittenAktionen = 0;
+        m_okKlicks = 0;
         handeln(false);
         // An open list or menu takes all input: a person deals with it first.
         while (QWidget *offen = QApplication::activePopupWidget()) {
