@@ -219,20 +219,20 @@ void TestAufloesung::aGameDrawsThreeToTheNPixelsOnTheLayoutsGrid()
     QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 0L);
 
     // However narrow the box, each text replaces the last one in full.
-    const auto zeigt = [&f](int n) { return f.RichEdit1->toPlainText() == u"Status:\n"_s + Statustexte[std::size_t(n)]; };
-    QVERIFY(zeigt(7));
+    const auto text = [](int n) { return u"Status:\n"_s + Statustexte[std::size_t(n)]; };
+    QCOMPARE(f.RichEdit1->toPlainText(), text(7));
     f.BitBtn1->click();
-    QVERIFY(zeigt(8));
+    QCOMPARE(f.RichEdit1->toPlainText(), text(8));
     f.BitBtn1->click();
     f.Button1->click();
     waehle(f.ComboBox1, 1);
     waehle(f.ComboBox2, 0);
     waehle(f.ComboBox3, 0);
     f.BitBtn1->click();
-    QVERIFY(zeigt(0));
+    QCOMPARE(f.RichEdit1->toPlainText(), text(0));
     f.BitBtn1->click();
     f.Button2->click();
-    QVERIFY(zeigt(5));
+    QCOMPARE(f.RichEdit1->toPlainText(), text(5));
     if (&l == &Klein)
         QVERIFY(f.RichEdit1->document()->lastBlock().layout()->lineCount() > 1);
 }
