@@ -5,11 +5,14 @@
 // pictures and its drawing surface. Closing it is test_schliessen's.
 #include "Hilfsmittel.h"
 
+#include "components/Einstellungen.h"
+
 #include <QAbstractTextDocumentLayout>
 
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -30,6 +33,8 @@ private slots:
     void cleanup();
 
     void startScreenShowsStatusOneAndOnlyTheCover();
+    void settingsTakeOnlyNumbersInTheirRange_data();
+    void settingsTakeOnlyNumbersInTheirRange();
     void statusTextIsReplacedInFullHoweverItWraps();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
@@ -104,6 +109,47 @@ void TestHauptfenster::startScreenShowsStatusOneAndOnlyTheCover()
         QVERIFY(std::abs(titel->geometry().center().x() + 1 - 256) <= 1);
     QCOMPARE(f.Datei1->title(), u"&Datei"_s);
     QCOMPARE(f.Beenden1->shortcut(), QKeySequence(u"Ctrl+B"_s));
+}
+
+void TestHauptfenster::settingsTakeOnlyNumbersInTheirRange_data()
+{
+    QTest::addColumn<QByteArray>("wert");
+    QTest::addColumn<qint64>("saat"); // -1: the time of day's
+    QTest::addColumn<int>("rhythmus"); // 0: the clock's
+    QTest::newRow("unset") << QByteArray() << qint64(-1) << 0;
+    QTest::newRow("1") << QByteArray("1") << qint64(1) << 1;
+    QTest::newRow("2048") << QByteArray("2048") << qint64(2048) << 2048;
+    QTest::newRow("65536") << QByteArray("65536") << qint64(65536) << 65536;
+    QTest::newRow("65537") << QByteArray("65537") << qint64(65537) << 0;
+    QTest::newRow("0") << QByteArray("0") << qint64(0) << 0;
+    QTest::newRow("4294967295") << QByteArray("4294967295") << qint64(4294967295) << 0;
+    QTest::newRow("4294967296") << QByteArray("4294967296") << qint64(-1) << 0;
+    QTest::newRow("-1") << QByteArray("-1") << qint64(-1) << 0;
+    QTest::newRow("0x10") << QByteArray("0x10") << qint64(-1) << 0;
+    QTest::newRow("12 steps") << QByteArray("12 steps") << qint64(-1) << 0;
+}
+
+// QUADRELWERK_SAAT and QUADRELWERK_DIENSTRHYTHMUS: anything but a decimal
+// number in range leaves the program as it is without them.
+void TestHauptfenster::settingsTakeOnlyNumbersInTheirRange()
+{
+    QFETCH(QByteArray, wert);
+    QFETCH(qint64, saat);
+    QFETCH(int, rhythmus);
+    const QByteArray vorher = qgetenv("QUADRELWERK_SAAT");
+    const auto zurueck = qScopeGuard([&vorher] {
+        qputenv("QUADRELWERK_SAAT", vorher);
+        qunsetenv("QUADRELWERK_DIENSTRHYTHMUS");
+    });
+    for (const char *name : {"QUADRELWERK_SAAT", "QUADRELWERK_DIENSTRHYTHMUS"}) {
+        if (wert.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, wert);
+    }
+    const std::optional<std::uint32_t> gelesen = Einstellungen::Saat();
+    QCOMPARE(gelesen ? qint64(*gelesen) : -1, saat);
+    QCOMPARE(Einstellungen::Dienstrhythmus(), rhythmus);
 }
 
 // Through both games, each status text replaces the one before in full.
