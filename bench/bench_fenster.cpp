@@ -8,6 +8,7 @@
 #include "Hilfsmittel.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -69,8 +70,8 @@ private slots:
     void theFocusComesBackToWhereItWasAfterAWindowCloses();
 
 private:
+    void neuesFenster(std::uint32_t saat);
     void gehe(Stand zustand);
-    void rateVorgeben(const engine::Vorschrift &computer);
     void eintragen(const engine::Vorschrift &vorschrift);
 
     std::unique_ptr<Testfenster> m_fenster;
@@ -83,7 +84,13 @@ void TestAblauf::initTestCase()
 
 void TestAblauf::init()
 {
-    m_fenster = std::make_unique<Testfenster>();
+    neuesFenster(saatFuer(Computer));
+}
+
+// A window whose computer's rules come from the seed.
+void TestAblauf::neuesFenster(std::uint32_t saat)
+{
+    m_fenster = std::make_unique<Testfenster>(saat);
     QVERIFY(zeigenUndAktivieren(m_fenster.get()));
 }
 
@@ -97,14 +104,9 @@ void TestAblauf::eintragen(const engine::Vorschrift &vorschrift)
     ::eintragen(*m_fenster, vorschrift);
 }
 
-void TestAblauf::rateVorgeben(const engine::Vorschrift &computer)
-{
-    m_fenster->zufallSaeen(saatFuer(computer));
-}
-
 void TestAblauf::gehe(Stand zustand)
 {
-    geheZu(*m_fenster, zustand, Eigene, Computer, Vermutung);
+    geheZu(*m_fenster, zustand, Eigene, Vermutung);
 }
 
 void TestAblauf::eachStateShowsWhatItsTableRowSays_data()
@@ -114,7 +116,8 @@ void TestAblauf::eachStateShowsWhatItsTableRowSays_data()
         QTest::newRow(Zustaende[i].name) << Stand(i);
 }
 
-// Every column of a state's row: flags, drawing area, controls, labels, status.
+// Every column of a state's row: drawing area, controls, labels, status, and
+// where OK leads from it.
 void TestAblauf::eachStateShowsWhatItsTableRowSays()
 {
     QFETCH(Stand, zustand);
@@ -124,19 +127,21 @@ void TestAblauf::eachStateShowsWhatItsTableRowSays()
     // Wherever OK is shown, it wears the toolkit's check mark.
     QVERIFY(!f.BitBtn1->isVisible() || !f.BitBtn1->icon().isNull());
 
-    // The lists hold the rule entered, and the figures are those of the rules given.
+    // The lists hold the rule entered; the figures are those of the rules
+    // given, the computer's saved when the guess is drawn and shown on OK.
     const engine::Vorschrift *gewaehlt = eingetragen(zustand);
     for (std::size_t eintrag = 0; eintrag < 3; ++eintrag)
         QCOMPARE((f.*Quadranten[eintrag].liste)->currentIndex(), gewaehlt ? int((*gewaehlt)[eintrag]) : -1);
-    const Flaeche flaeche = Zustaende[std::size_t(zustand)].flaeche;
-    if (flaeche == Flaeche::EigeneFigur)
-        QCOMPARE(f.Vorschrift, Eigene);
-    if (flaeche == Flaeche::ComputerFigur)
-        QCOMPARE(f.Vorschrift, Computer);
-    if (flaeche == Flaeche::VermutungUeberComputer) {
-        QCOMPARE(f.Vorschrift, Vermutung);
-        QCOMPARE((std::array<engine::Symmetriecode, 3>{Computer[0], Computer[1], Computer[2]}), f.ComputerVorschrift);
-    }
+    // What the state keeps for the next step shows in what OK does.
+    const std::optional<Stand> nachOk = Zustaende[std::size_t(zustand)].nachOk;
+    if (!nachOk)
+        return;
+    if (zustand == Stand::EigeneEingabe)
+        eintragen(Eigene);
+    else if (zustand == Stand::Rateeingabe)
+        eintragen(Vermutung);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QCOMPARE(zustandsabweichung(f, *nachOk, Computer), QString());
 }
 
 void TestAblauf::okNeedsAllThreeListsAndStaysOnOnceComplete_data()
@@ -183,6 +188,9 @@ void TestAblauf::okNeedsAllThreeListsAndStaysOnOnceComplete()
 // Each mode starts with neutral labels and empty lists, whatever came before.
 void TestAblauf::gamesInEitherOrderEachBehaveAsAFirstGame()
 {
+    // The second game of the computer draws D-/D-/D-.
+    const engine::Vorschrift zweite{7, 7, 7, 0};
+    neuesFenster(saatFuer(zweite, 1));
     Testfenster &f = *m_fenster;
     gehe(Stand::RegelGezeigt);
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
@@ -190,7 +198,8 @@ void TestAblauf::gamesInEitherOrderEachBehaveAsAFirstGame()
     QVERIFY(f.SRGradient1->isVisible());
 
     QTest::mouseClick(f.Button1, Qt::LeftButton);
-    QVERIFY(!f.ComputerModus);
+    QCOMPARE(statuszeile(f), Statustexte[3]);
+    QVERIFY(f.SRGradient1->isVisible());
     QCOMPARE(f.Label1->text(), u"(0;1)"_s);
     QCOMPARE(f.Label2->text(), u"(0;0)"_s);
     QCOMPARE(f.Label4->text(), u"(1;0)"_s);
@@ -203,18 +212,19 @@ void TestAblauf::gamesInEitherOrderEachBehaveAsAFirstGame()
     QCOMPARE(statuszeile(f), Statustexte[0]);
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
 
-    rateVorgeben({7, 7, 7, 0});
     QTest::mouseClick(f.Button2, Qt::LeftButton);
-    QVERIFY(f.ComputerModus);
-    QCOMPARE(f.Vorschrift, (engine::Vorschrift{7, 7, 7, 0}));
+    QCOMPARE(statuszeile(f), Statustexte[5]);
+    QCOMPARE(bildabweichung(sichtbareFlaeche(f), sollbild(f, zweite)), QString());
     QCOMPARE(f.Label2->text(), u"(0;0)"_s);
     QCOMPARE(f.ComboBox1->currentIndex(), -1);
-    QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 19683L);
-    eintragen({7, 7, 7, 0});
+    eintragen(zweite);
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-    QVERIFY(!f.VorschriftGezeigt);
     QCOMPARE(statuszeile(f), Statustexte[7]);
     QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 0L);
+    // The rule of this game is yet to be shown.
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QCOMPARE(statuszeile(f), Statustexte[8]);
+    QCOMPARE(f.Label2->text(), u"D-"_s);
 }
 
 void TestAblauf::aGuessLeavesBlackWhereTheComputersFigureHasMoreAndTheRevealShowsItsCodes_data()
@@ -235,15 +245,14 @@ void TestAblauf::aGuessLeavesBlackWhereTheComputersFigureHasMoreAndTheRevealShow
     QFETCH(engine::Vorschrift, computer);
     QFETCH(engine::Vorschrift, vermutung);
     QFETCH(long, schwarz);
+    neuesFenster(saatFuer(computer));
     Testfenster &f = *m_fenster;
     gehe(Stand::Wahl);
-    rateVorgeben(computer);
     QTest::mouseClick(f.Button2, Qt::LeftButton);
     eintragen(vermutung);
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
     QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), schwarz);
     QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(255, 255, 0)), 19683L);
-    QCOMPARE(f.Zeichenfarbe, engine::Schwarz);
 
     // The squares now show the computer's codes, the lists still the guess.
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
@@ -253,6 +262,13 @@ void TestAblauf::aGuessLeavesBlackWhereTheComputersFigureHasMoreAndTheRevealShow
                  Symmetrien[computer[eintrag]]);
         QCOMPARE((f.*Quadranten[eintrag].liste)->currentIndex(), int(vermutung[eintrag]));
     }
+
+    // Yellow was for the guess alone: the next own figure is black.
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    eintragen(vermutung);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QCOMPARE(zustandsabweichung(f, Stand::EigeneGezeichnet, computer), QString());
 }
 
 void TestAblauf::okAfterAnOwnFigureReturnsWithoutDrawing()
@@ -266,7 +282,11 @@ void TestAblauf::okAfterAnOwnFigureReturnsWithoutDrawing()
     QVERIFY(!f.BitBtn1->isVisible() && f.BitBtn1->isEnabled());
     // The figure stays under the cover until the next drawing.
     QCOMPARE(sichtbareFlaeche(f), figurVorher);
-    QVERIFY(f.EingabeBereit);
+    // Which the next game's OK makes.
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    eintragen(Vermutung);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QCOMPARE(zustandsabweichung(f, Stand::EigeneGezeichnet, Computer), QString());
 }
 
 void TestAblauf::controlsOfTheSequenceAreOutOfReachDuringDrawings_data()
@@ -306,14 +326,17 @@ void TestAblauf::controlsOfTheSequenceAreOutOfReachDuringDrawings()
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
     });
     stoerer.start(0);
-    rateVorgeben(Computer);
     QTest::mouseClick(computer ? f.Button2 : f.BitBtn1, Qt::LeftButton);
     stoerer.stop();
 
     QVERIFY(versuche > 0);
     QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 19683L);
-    QCOMPARE(statuszeile(f), Statustexte[computer ? 5 : 0]);
-    QVERIFY(computer ? f.EingabeBereit : !f.EingabeBereit);
+    QCOMPARE(zustandsabweichung(f, computer ? Stand::Rateeingabe : Stand::EigeneGezeichnet, Computer), QString());
+    // Nothing tried meanwhile has changed what OK does next.
+    if (computer)
+        eintragen(Vermutung);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QCOMPARE(zustandsabweichung(f, computer ? Stand::RateGezeichnet : Stand::Wahl, Computer), QString());
 }
 
 void TestAblauf::acceleratorsActOnlyWhileTheirButtonIsShownAndEnabled()
@@ -380,9 +403,7 @@ void TestAblauf::enterPressesOkUnlessAPushButtonHasTheFocus()
     gehe(Stand::Wahl);
     // Option choice: OK is hidden, and Enter on a focused mode button presses it.
     f.Button2->setFocus();
-    rateVorgeben(Computer);
     QTest::keyClick(f.Button2, Qt::Key_Return);
-    QVERIFY(f.ComputerModus);
     QCOMPARE(statuszeile(f), Statustexte[5]);
 
     // A list has the focus: Enter presses OK once it is enabled.
@@ -441,8 +462,7 @@ void TestAblauf::aHiddenControlKeepsNoFocus()
 
     QTest::keyClick(fokus ? fokus : &f, Qt::Key_Return);
     QTest::keyClick(fokus ? fokus : &f, Qt::Key_Down);
-    QCOMPARE(statuszeile(f), Statustexte[2]);
-    QVERIFY(f.EingabeBereit && f.SRGradient1->isVisible());
+    QCOMPARE(zustandsabweichung(f, Stand::Wahl, Computer), QString());
 }
 
 // Alt+O and Enter straight after it: two presses, two clicks, and nothing
@@ -462,8 +482,8 @@ void TestAblauf::anAcceleratorClicksAtOnceAndNeverLater()
     const auto bisEinVerspaeteterKlickGekommenWaere = [] { QTest::qWait(250); };
     bisEinVerspaeteterKlickGekommenWaere();
     QCOMPARE(klicks.count(), 2);
-    QCOMPARE(statuszeile(f), Statustexte[2]);
-    QVERIFY(f.EingabeBereit && !f.ZeichnetGerade());
+    QCOMPARE(zustandsabweichung(f, Stand::Wahl, Computer), QString());
+    QVERIFY(!f.ZeichnetGerade());
 }
 
 void TestAblauf::aModeBeginsWithTheFocusOnTheFirstList_data()
@@ -479,7 +499,6 @@ void TestAblauf::aModeBeginsWithTheFocusOnTheFirstList()
     QFETCH(QString, weg);
     Testfenster &f = *m_fenster;
     gehe(Stand::Wahl);
-    rateVorgeben(Computer);
     if (weg.startsWith(u"click"_s))
         QTest::mouseClick(weg.endsWith(u"Lassen"_s) ? f.Button2 : f.Button1, Qt::LeftButton);
     else
@@ -535,8 +554,6 @@ void TestAblauf::theFocusComesBackToWhereItWasAfterAWindowCloses()
     QFETCH(QString, fokus);
     QFETCH(QString, fenster);
     Testfenster &f = *m_fenster;
-    TForm2 uebersicht(&f);
-    f.setForm2(&uebersicht);
     gehe(lage);
     // No control focused: the window itself may hold the focus, or nothing.
     const auto gefunden = [&f] { return QApplication::focusWidget() == &f ? nullptr : QApplication::focusWidget(); };
@@ -564,8 +581,8 @@ void TestAblauf::theFocusComesBackToWhereItWasAfterAWindowCloses()
         rechtsklick(f.ComboBox3);
     } else {
         f.bersichtberdieTransformationen1->trigger();
-        QVERIFY(!f.bedienbar());
-        QTest::mouseClick(kind<QPushButton>(&uebersicht, "BitBtn1"), Qt::LeftButton);
+        QVERIFY(uebersichtOffen(f) && !f.bedienbar());
+        QTest::mouseClick(kind<QPushButton>(uebersicht(f), "BitBtn1"), Qt::LeftButton);
         geschlossen = true;
     }
     QVERIFY(geschlossen);

@@ -9,6 +9,8 @@
 
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTimer>
 
 #include <memory>
 
@@ -98,7 +100,8 @@ private:
 std::unique_ptr<Testfenster> TestAufloesung::neuesFenster(std::vector<Antworten::Frage> *fragen)
 {
     Antworten antworten({QMessageBox::Yes});
-    auto fenster = std::make_unique<Testfenster>();
+    // The computer's figure is R90/I/I.
+    auto fenster = std::make_unique<Testfenster>(saatFuer({1, 0, 0, 0}));
     if (fragen)
         *fragen = antworten.fragen();
     return fenster;
@@ -145,8 +148,7 @@ void TestAufloesung::everyControlTakesItsPlaceForTheScreenHeight()
     } else {
         QVERIFY(fragen.empty());
     }
-    QVERIFY(!f.AufloesungAbgelehnt);
-    QCOMPARE(f.Stufenzahl, l.stufenzahl);
+    QVERIFY(!f.AufloesungWurdeAbgelehnt());
 
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -201,11 +203,13 @@ void TestAufloesung::aGameDrawsThreeToTheNPixelsOnTheLayoutsGrid()
     Testfenster &f = *fenster;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    const long pixel = f.Stufenzahl == 8 ? 6561 : 19683;
+    const Layout &l = erwartet();
+    // The figures have 3^n pixels on a grid of 2^n a side.
+    const long pixel = l.stufenzahl == 8 ? 6561 : 19683;
 
     f.SRColorButton1->click();
-    f.zufallSaeen(saatFuer({1, 0, 0, 0}));
     f.Button2->click();
+    QCOMPARE(bildabweichung(sichtbareFlaeche(f), sollbild(f, {1, 0, 0, 0})), QString());
     QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), pixel);
     waehle(f.ComboBox1, 1);
     waehle(f.ComboBox2, 0);
@@ -215,11 +219,21 @@ void TestAufloesung::aGameDrawsThreeToTheNPixelsOnTheLayoutsGrid()
     QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 0L);
 
     // However narrow the box, each text replaces the last one in full.
-    for (int n : {7, 8, 0, 5}) {
-        f.StatustextZeigen(n);
-        QCOMPARE(f.RichEdit1->toPlainText(), u"Status:\n"_s + Statustexte[std::size_t(n)]);
-    }
-    if (f.Stufenzahl == 8)
+    const auto text = [](int n) { return u"Status:\n"_s + Statustexte[std::size_t(n)]; };
+    QCOMPARE(f.RichEdit1->toPlainText(), text(7));
+    f.BitBtn1->click();
+    QCOMPARE(f.RichEdit1->toPlainText(), text(8));
+    f.BitBtn1->click();
+    f.Button1->click();
+    waehle(f.ComboBox1, 1);
+    waehle(f.ComboBox2, 0);
+    waehle(f.ComboBox3, 0);
+    f.BitBtn1->click();
+    QCOMPARE(f.RichEdit1->toPlainText(), text(0));
+    f.BitBtn1->click();
+    f.Button2->click();
+    QCOMPARE(f.RichEdit1->toPlainText(), text(5));
+    if (&l == &Klein)
         QVERIFY(f.RichEdit1->document()->lastBlock().layout()->lineCount() > 1);
 }
 

@@ -5,9 +5,10 @@
 // the middle of drawings, with the program's invariants checked after every
 // action. QUADRELWERK_DAUERLAUF_AKTIONEN and QUADRELWERK_DAUERLAUF_SAAT set
 // its length and seed; a failure prints the seed and the actions. The windows
-// serve their events by a count of level steps, so that a seed replays the
-// same run on any machine and under any load; the run prints a digest of its
-// actions and states to show it.
+// serve their events by a count of level steps (their setting
+// QUADRELWERK_DIENSTRHYTHMUS), so that a seed replays the same run on any
+// machine and under any load; the run prints a digest of its actions and
+// states to show it.
 #include "Hilfsmittel.h"
 #ifdef QUADRELWERK_PLATTFORMSCHLIESSEN
 #include "Plattformschliessen.h"
@@ -20,6 +21,7 @@
 #include <QCryptographicHash>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -44,6 +46,19 @@ void fensterSchliessenLassen(QWidget *fenster)
 #else
     fenstermanagerSchliesst(fenster);
 #endif
+}
+
+// One action takes the sequence one step on at most: the start button, a
+// mode button, or OK.
+bool einSchritt(Stand von, Stand nach)
+{
+    if (von == nach)
+        return true;
+    if (von == Stand::Start)
+        return nach == Stand::Wahl;
+    if (von == Stand::Wahl)
+        return nach == Stand::EigeneEingabe || nach == Stand::Rateeingabe;
+    return Zustaende[std::size_t(von)].nachOk == nach;
 }
 
 int umgebungszahl(const char *variable, int vorgabe)
@@ -75,7 +90,6 @@ private:
     void tippe(Qt::Key taste, Qt::KeyboardModifiers mods = {});
 
     std::unique_ptr<Testfenster> m_fenster;
-    std::unique_ptr<TForm2> m_uebersicht;
     std::mt19937 m_zufall;
     // The same generator as the window's: the computer's rules, as the test expects them.
     std::mt19937 m_regelzufall;
@@ -84,6 +98,8 @@ private:
     QCryptographicHash m_pruefsumme{QCryptographicHash::Sha256};
     QString m_fehler;
     bool m_jaGesagt = false;
+    // The clicks OK took in the last action.
+    int m_okKlicks = 0;
     int m_jaMitten = 0;
     int m_nachJaMitten = 0;
     int m_mittenAktionen = 0;
@@ -95,6 +111,8 @@ private:
 void TestDauerlauf::initTestCase()
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    // Some 460 services a drawing, each at the same level step in every run.
+    qputenv("QUADRELWERK_DIENSTRHYTHMUS", "2048");
 }
 
 void TestDauerlauf::notiere(const QString &aktion)
@@ -120,16 +138,11 @@ QString TestDauerlauf::kurzbeschreibung() const
 
 void TestDauerlauf::neuerLauf()
 {
-    m_uebersicht.reset();
     m_fenster.reset();
-    m_fenster = std::make_unique<Testfenster>();
-    m_uebersicht = std::make_unique<TForm2>(m_fenster.get());
-    m_fenster->setForm2(m_uebersicht.get());
-    const auto saat = m_zufall();
-    m_fenster->zufallSaeen(saat);
+    const auto saat = std::uint32_t(m_zufall());
+    m_fenster = std::make_unique<Testfenster>(saat);
+    connect(m_fenster->BitBtn1, &QAbstractButton::clicked, this, [this] { ++m_okKlicks; });
     m_regelzufall.seed(saat);
-    // Some 460 services a drawing, each at the same level step in every run.
-    m_fenster->dienstrhythmusSetzen(2048);
     m_fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_fenster.get()));
     m_fenster->activateWindow();
@@ -321,12 +334,12 @@ void TestDauerlauf::handeln(bool mittenImZeichnen)
     case 14: notiere(vor + u"close box of the main window"_s); fensterSchliessenLassen(&f); break;
     default: {
         // The overview window, if it is open.
-        TForm2 &u = *m_uebersicht;
         const int weg = wuerfel(5);
         notiere(vor + std::array{u"overview: OK"_s, u"overview: Enter"_s, u"overview: Escape"_s,
                                  u"overview: close box"_s, u"overview: reject"_s}[std::size_t(weg)]);
-        if (!u.isVisible())
+        if (!uebersichtOffen(f))
             break;
+        TForm2 &u = *uebersicht(f);
         switch (weg) {
         case 0: QTest::mouseClick(kind<QPushButton>(&u, "BitBtn1"), Qt::LeftButton); break;
         case 1: QTest::keyClick(kind<QPushButton>(&u, "BitBtn1"), Qt::Key_Return); break;
@@ -342,6 +355,9 @@ void TestDauerlauf::handeln(bool mittenImZeichnen)
     }
 }
 
+// The state as the window shows it: a rule is entered while the lists are on,
+// over the cover in a game of one's own; a guess is drawn in yellow; the
+// computer's rule shown has a status text of its own.
 Stand TestDauerlauf::zustand() const
 {
     const Testfenster &f = *m_fenster;
@@ -349,11 +365,11 @@ Stand TestDauerlauf::zustand() const
         return Stand::Start;
     if (!f.Panel3->isVisibleTo(&f))
         return Stand::Wahl;
-    if (!f.ComputerModus)
-        return f.EingabeBereit ? Stand::EigeneEingabe : Stand::EigeneGezeichnet;
-    if (f.EingabeBereit)
-        return Stand::Rateeingabe;
-    return f.VorschriftGezeigt ? Stand::RegelGezeigt : Stand::RateGezeichnet;
+    if (f.ComboBox1->isEnabledTo(&f))
+        return f.SRGradient1->isVisibleTo(&f) ? Stand::EigeneEingabe : Stand::Rateeingabe;
+    if (anzahl(sichtbareFlaeche(f), qRgb(255, 255, 0)) == 0)
+        return Stand::EigeneGezeichnet;
+    return statuszeile(f) == Statustexte[8] ? Stand::RegelGezeigt : Stand::RateGezeichnet;
 }
 
 QString TestDauerlauf::pruefen()
@@ -361,9 +377,14 @@ QString TestDauerlauf::pruefen()
     if (!m_fehler.isEmpty())
         return m_fehler;
     Testfenster &f = *m_fenster;
-    if (f.bedienbar() == m_uebersicht->isVisible())
+    if (f.bedienbar() == uebersichtOffen(f))
         return u"the main window takes input while the overview is open, or takes none without it"_s;
     const Stand z = zustand();
+    if (!einSchritt(m_vorher, z))
+        return u"%1 came straight after %2"_s.arg(name(z), name(m_vorher));
+    // What a state keeps for OK shows in where its click leads.
+    if (m_okKlicks > 0 && (m_okKlicks > 1 || Zustaende[std::size_t(m_vorher)].nachOk != z))
+        return u"%1 clicks on OK in %2 led to %3"_s.arg(m_okKlicks).arg(name(m_vorher), name(z));
     // Each game of the computer draws the window's next rule.
     if (z == Stand::Rateeingabe && m_vorher != Stand::Rateeingabe) {
         std::uniform_int_distribution<int> wurf(0, 7);
@@ -392,7 +413,9 @@ void TestDauerlauf::everySequenceOfActionsKeepsTheInvariants()
         if (!m_fenster || !m_fenster->ZeichnetGerade() || QApplication::activeModalWidget()
             || QApplication::activePopupWidget())
             return;
-        if (m_fenster->zeichnungstiefe() > 1)
+        // A drawing started inside this one would have put its own end's
+        // text in the place of the waiting text.
+        if (statuszeile(*m_fenster) != Statustexte[engine::Wartestatus])
             m_fehler = u"a drawing started inside another"_s;
         if (m_mittenAktionen < 4 && wuerfel(2) == 0) {
             ++m_mittenAktionen;
@@ -412,6 +435,7 @@ void TestDauerlauf::everySequenceOfActionsKeepsTheInvariants()
 
     for (int i = 0; i < aktionen; ++i) {
         m_mittenAktionen = 0;
+        m_okKlicks = 0;
         handeln(false);
         // An open list or menu takes all input: a person deals with it first.
         while (QWidget *offen = QApplication::activePopupWidget()) {
@@ -425,7 +449,7 @@ void TestDauerlauf::everySequenceOfActionsKeepsTheInvariants()
                 return scheitern(u"the window closed without a Yes"_s);
             if (m_fenster->ZeichnetGerade())
                 return scheitern(u"the window closed in the middle of a drawing"_s);
-            if (m_uebersicht->isVisible())
+            if (uebersichtOffen(*m_fenster))
                 return scheitern(u"the overview stayed open after the end"_s);
             neuerLauf();
             continue;

@@ -5,14 +5,18 @@
 // pictures and its drawing surface. Closing it is test_schliessen's.
 #include "Hilfsmittel.h"
 
+#include "components/Einstellungen.h"
+
 #include <QAbstractTextDocumentLayout>
 
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -29,6 +33,8 @@ private slots:
     void cleanup();
 
     void startScreenShowsStatusOneAndOnlyTheCover();
+    void settingsTakeOnlyNumbersInTheirRange_data();
+    void settingsTakeOnlyNumbersInTheirRange();
     void statusTextIsReplacedInFullHoweverItWraps();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
@@ -51,7 +57,8 @@ void TestHauptfenster::initTestCase()
 
 void TestHauptfenster::init()
 {
-    m_fenster = std::make_unique<Testfenster>();
+    // The computer's figure is R90/I/I.
+    m_fenster = std::make_unique<Testfenster>(saatFuer({1, 0, 0, 0}));
     QVERIFY(zeigenUndAktivieren(m_fenster.get()));
 }
 
@@ -92,12 +99,9 @@ void TestHauptfenster::startScreenShowsStatusOneAndOnlyTheCover()
         QVERIFY(liste->isEnabled());
     }
 
-    QVERIFY(f.EingabeBereit);
-    QVERIFY(!f.ComputerModus && !f.VorschriftGezeigt && !f.AufloesungAbgelehnt);
-    QCOMPARE(f.Stufenzahl, std::uint8_t(9));
-    QCOMPARE(f.Maskentabelle[9], 512);
-    QCOMPARE(f.Vorschrift, (engine::Vorschrift{0, 0, 0, 0}));
-    QCOMPARE(f.Zeichenfarbe, engine::Schwarz);
+    // What the start leaves for the first game, its grid and colour, shows in
+    // that game: test_ablauf's table and the drawing surface below.
+    QVERIFY(!f.AufloesungWurdeAbgelehnt());
 
     // The title lines stand centred on the drawing area.
     for (QWidget *titel : {static_cast<QWidget *>(f.BFSLabelGradient1), static_cast<QWidget *>(f.BFSLabelGradient2),
@@ -107,21 +111,99 @@ void TestHauptfenster::startScreenShowsStatusOneAndOnlyTheCover()
     QCOMPARE(f.Beenden1->shortcut(), QKeySequence(u"Ctrl+B"_s));
 }
 
+void TestHauptfenster::settingsTakeOnlyNumbersInTheirRange_data()
+{
+    QTest::addColumn<QByteArray>("wert");
+    QTest::addColumn<qint64>("saat"); // -1: the time of day's
+    QTest::addColumn<int>("rhythmus"); // 0: the clock's
+    QTest::newRow("unset") << QByteArray() << qint64(-1) << 0;
+    QTest::newRow("1") << QByteArray("1") << qint64(1) << 1;
+    QTest::newRow("2048") << QByteArray("2048") << qint64(2048) << 2048;
+    QTest::newRow("65536") << QByteArray("65536") << qint64(65536) << 65536;
+    QTest::newRow("65537") << QByteArray("65537") << qint64(65537) << 0;
+    QTest::newRow("0") << QByteArray("0") << qint64(0) << 0;
+    QTest::newRow("4294967295") << QByteArray("4294967295") << qint64(4294967295) << 0;
+    QTest::newRow("4294967296") << QByteArray("4294967296") << qint64(-1) << 0;
+    QTest::newRow("-1") << QByteArray("-1") << qint64(-1) << 0;
+    QTest::newRow("0x10") << QByteArray("0x10") << qint64(-1) << 0;
+    QTest::newRow("12 steps") << QByteArray("12 steps") << qint64(-1) << 0;
+}
+
+// QUADRELWERK_SAAT and QUADRELWERK_DIENSTRHYTHMUS: anything but a decimal
+// number in range leaves the program as it is without them.
+void TestHauptfenster::settingsTakeOnlyNumbersInTheirRange()
+{
+    QFETCH(QByteArray, wert);
+    QFETCH(qint64, saat);
+    QFETCH(int, rhythmus);
+    const QByteArray vorher = qgetenv("QUADRELWERK_SAAT");
+    const auto zurueck = qScopeGuard([&vorher] {
+        qputenv("QUADRELWERK_SAAT", vorher);
+        qunsetenv("QUADRELWERK_DIENSTRHYTHMUS");
+    });
+    for (const char *name : {"QUADRELWERK_SAAT", "QUADRELWERK_DIENSTRHYTHMUS"}) {
+        if (wert.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, wert);
+    }
+    const std::optional<std::uint32_t> gelesen = Einstellungen::Saat();
+    QCOMPARE(gelesen ? qint64(*gelesen) : -1, saat);
+    QCOMPARE(Einstellungen::Dienstrhythmus(), rhythmus);
+}
+
+// Through both games, each status text replaces the one before in full.
 void TestHauptfenster::statusTextIsReplacedInFullHoweverItWraps()
 {
     Testfenster &f = *m_fenster;
     f.RichEdit1->setGeometry(4, 4, 248, 60); // as narrow as it ever gets
     QTextDocument *dokument = f.RichEdit1->document();
-    for (int n : {8, 2, 5, 6, 0}) {
-        // The text before is wrapped over display lines: a replacement that
-        // went by display lines would leave a piece of it.
-        const QTextBlock vorher = dokument->findBlockByNumber(1);
-        dokument->documentLayout()->blockBoundingRect(vorher);
-        QVERIFY(vorher.text() == Statustexte[2] || vorher.layout()->lineCount() > 1);
-        f.StatustextZeigen(n);
-        QCOMPARE(f.RichEdit1->toPlainText(), u"Status:\n"_s + Statustexte[n]);
+    // The texts that were wrapped over display lines when the next one came:
+    // a replacement that went by display lines would leave a piece of them.
+    QSet<QString> umbrochen;
+    const auto zeigt = [&](int n) {
+        QCOMPARE(f.RichEdit1->toPlainText(), u"Status:\n"_s + Statustexte[std::size_t(n)]);
         QCOMPARE(dokument->blockCount(), 2);
-    }
+        const QTextBlock block = dokument->findBlockByNumber(1);
+        dokument->documentLayout()->blockBoundingRect(block);
+        if (block.layout()->lineCount() > 1)
+            umbrochen.insert(block.text());
+    };
+    // The waiting text, read while the figure is drawn.
+    int waehrendZeichnung = 0;
+    QTimer mittendrin;
+    connect(&mittendrin, &QTimer::timeout, &f, [&] {
+        if (f.ZeichnetGerade() && waehrendZeichnung++ == 0)
+            zeigt(6);
+    });
+    const auto zeichnend = [&](QAbstractButton *knopf) {
+        waehrendZeichnung = 0;
+        mittendrin.start(0);
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        mittendrin.stop();
+        QVERIFY(waehrendZeichnung > 0);
+    };
+
+    zeigt(1);
+    QTest::mouseClick(f.SRColorButton1, Qt::LeftButton);
+    zeigt(2);
+    zeichnend(f.Button2);
+    zeigt(5);
+    eintragen(f, {0, 0, 0, 0});
+    zeigt(4);
+    zeichnend(f.BitBtn1);
+    zeigt(7);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    zeigt(8);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    zeigt(2);
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    zeigt(3);
+    eintragen(f, {0, 0, 0, 0});
+    zeichnend(f.BitBtn1);
+    zeigt(0);
+    for (int n : {1, 5, 6, 8})
+        QVERIFY2(umbrochen.contains(Statustexte[std::size_t(n)]), qPrintable(Statustexte[std::size_t(n)]));
 }
 
 void TestHauptfenster::captionsFitTheirControls_data()
@@ -219,10 +301,9 @@ void TestHauptfenster::drawingSurfaceKeepsItsFigureAndClearsWhenUncovered()
 {
     Testfenster &f = *m_fenster;
     const QRgb hintergrund = f.palette().color(QPalette::Window).rgb();
-    f.Vorschrift = {0, 1, 0, 0};
-    f.Zeichnen();
+    // The computer's figure, R90/I/I, drawn on the covered area.
+    geheZu(f, Stand::Rateeingabe, {}, {});
     QVERIFY(!f.SRGradient1->isVisible());
-    QCOMPARE(statuszeile(f), Statustexte[6]);
     QImage bild = sichtbareFlaeche(f);
     QCOMPARE(anzahl(bild, qRgb(0, 0, 0)), 19683L);
     QCOMPARE(anzahl(bild, hintergrund), 512L * 512 - 19683);
@@ -232,19 +313,21 @@ void TestHauptfenster::drawingSurfaceKeepsItsFigureAndClearsWhenUncovered()
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QCOMPARE(sichtbareFlaeche(f), bild);
 
-    // Drawn again while uncovered: the new figure goes over the old one.
-    f.Vorschrift = {0, 0, 0, 0};
-    f.Zeichenfarbe = engine::Gelb;
-    f.Zeichnen();
+    // Drawn again while uncovered: the guess I/I/I goes over the computer's figure.
+    eintragen(f, {0, 0, 0, 0});
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
     bild = sichtbareFlaeche(f);
     QCOMPARE(anzahl(bild, qRgb(0, 0, 0)), 16867L);
     QCOMPARE(anzahl(bild, qRgb(255, 255, 0)), 19683L);
 
-    // Once covered and uncovered, a drawing starts on an empty area.
-    f.SRGradient1->show();
-    f.Zeichenfarbe = engine::Schwarz;
-    f.Vorschrift = {5, 0, 0, 0};
-    f.Zeichnen();
+    // Once covered and uncovered, a drawing starts on an empty area: the
+    // computer's rule shown, back to the choice, and an own rule V/I/I.
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QVERIFY(f.SRGradient1->isVisible());
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    eintragen(f, {5, 0, 0, 0});
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
     bild = sichtbareFlaeche(f);
     QCOMPARE(anzahl(bild, qRgb(0, 0, 0)), 19683L);
     QCOMPARE(anzahl(bild, hintergrund), 512L * 512 - 19683);

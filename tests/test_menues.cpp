@@ -10,9 +10,11 @@
 #include "secondary/Unit2.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -61,7 +63,6 @@ private:
     void oeffne(const QString &befehl, const QString &weg);
 
     std::unique_ptr<Testfenster> m_fenster;
-    std::unique_ptr<TForm2> m_uebersicht;
 };
 
 void TestMenues::initTestCase()
@@ -71,16 +72,12 @@ void TestMenues::initTestCase()
 
 void TestMenues::init()
 {
-    // As the program entry does: the main window, then the hidden overview.
     m_fenster = std::make_unique<Testfenster>();
-    m_uebersicht = std::make_unique<TForm2>(m_fenster.get());
-    m_fenster->setForm2(m_uebersicht.get());
     QVERIFY(zeigenUndAktivieren(m_fenster.get()));
 }
 
 void TestMenues::cleanup()
 {
-    m_uebersicht.reset();
     m_fenster.reset();
 }
 
@@ -125,7 +122,7 @@ void TestMenues::eachCommandRunsByShortcutAccessKeysAndMouse()
     QStringList gesehen;
     BeiModal modal([&](QWidget *offen) {
         // The overview, modal for the main window, is checked below.
-        if (qobject_cast<QMenu *>(offen) || offen == m_uebersicht.get())
+        if (qobject_cast<QMenu *>(offen) || qobject_cast<TForm2 *>(offen))
             return;
         gesehen << offen->windowTitle();
         if (auto *box = qobject_cast<QMessageBox *>(offen))
@@ -136,10 +133,10 @@ void TestMenues::eachCommandRunsByShortcutAccessKeysAndMouse()
     oeffne(befehl, weg);
 
     if (befehl == u"Transformationen"_s) {
-        QVERIFY(m_uebersicht->isVisible());
+        QVERIFY(uebersichtOffen(f));
         QVERIFY(!f.bedienbar());
         QVERIFY(gesehen.isEmpty());
-        kind<QPushButton>(m_uebersicht.get(), "BitBtn1")->click();
+        kind<QPushButton>(uebersicht(f), "BitBtn1")->click();
         QVERIFY(f.bedienbar());
     } else {
         QTRY_COMPARE(gesehen, QStringList{befehl == u"Info"_s ? u"Infos"_s : u"Ende ?"_s});
@@ -244,9 +241,9 @@ void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes()
 {
     QFETCH(QString, weg);
     Testfenster &f = *m_fenster;
-    TForm2 &uebersicht = *m_uebersicht;
     f.bersichtberdieTransformationen1->trigger();
-    QVERIFY(uebersicht.isVisible());
+    QVERIFY(uebersichtOffen(f));
+    TForm2 &uebersicht = *::uebersicht(f);
     QVERIFY(!f.bedienbar());
     // A screen reader hears of it as of a disabled window.
     QVERIFY(QAccessible::queryAccessibleInterface(&f)->state().disabled);
@@ -294,8 +291,9 @@ void TestMenues::overviewHoldsTheMainWindowDisabledUntilItGoes()
 
 void TestMenues::overviewOpensCentredThenWhereItWasLeft()
 {
-    TForm2 &uebersicht = *m_uebersicht;
     m_fenster->bersichtberdieTransformationen1->trigger();
+    QVERIFY(uebersichtOffen(*m_fenster));
+    TForm2 &uebersicht = *::uebersicht(*m_fenster);
     QVERIFY(QTest::qWaitForWindowExposed(&uebersicht));
     QVERIFY(mittigAufDemBildschirm(&uebersicht));
     uebersicht.move(17, 23);
@@ -306,7 +304,11 @@ void TestMenues::overviewOpensCentredThenWhereItWasLeft()
 
 void TestMenues::overviewShowsItsEightLinesPictureAndButton()
 {
-    TForm2 &u = *m_uebersicht;
+    // Made when first opened.
+    QVERIFY(!uebersicht(*m_fenster));
+    m_fenster->bersichtberdieTransformationen1->trigger();
+    QVERIFY(uebersichtOffen(*m_fenster));
+    TForm2 &u = *uebersicht(*m_fenster);
     QCOMPARE(u.windowTitle(), u"Transformationen"_s);
     QCOMPARE(u.size(), QSize(632, 249));
     QCOMPARE(u.minimumSize(), u.maximumSize());
@@ -531,14 +533,14 @@ void TestMenues::aboutBoxHoldsADrawingAndTheOverviewDoesNot()
     bool offenWaehrendZeichnung = false;
     QTimer::singleShot(0, &f, [&] {
         QTest::keyClick(&f, Qt::Key_T, Qt::ControlModifier);
-        offenWaehrendZeichnung = f.ZeichnetGerade() && m_uebersicht->isVisible() && !f.bedienbar();
+        offenWaehrendZeichnung = f.ZeichnetGerade() && uebersichtOffen(f) && !f.bedienbar();
     });
     f.BitBtn1->click();
     QVERIFY(offenWaehrendZeichnung);
     QCOMPARE(anzahl(sichtbareFlaeche(f), qRgb(0, 0, 0)), 19683L);
     QCOMPARE(statuszeile(f), Statustexte[0]);
-    QVERIFY(m_uebersicht->isVisible() && !f.bedienbar());
-    kind<QPushButton>(m_uebersicht.get(), "BitBtn1")->click();
+    QVERIFY(uebersichtOffen(f) && !f.bedienbar());
+    kind<QPushButton>(uebersicht(f), "BitBtn1")->click();
     QVERIFY(f.bedienbar());
 }
 

@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <tuple>
@@ -59,8 +60,7 @@ QStringList sichtbarerStand(const Testfenster &f)
     for (const QWidget *control : std::initializer_list<const QWidget *>{f.SRColorButton1, f.Button1, f.Panel3, f.BitBtn1,
                                                                          f.SRGradient1})
         stand << QString::number(control->isVisible());
-    stand << QString::number(f.BitBtn1->isEnabled()) << QString::number(f.EingabeBereit)
-          << QString::number(f.ComputerModus) << QString::number(f.VorschriftGezeigt);
+    stand << QString::number(f.BitBtn1->isEnabled());
     return stand;
 }
 
@@ -101,8 +101,6 @@ void TestSchliessen::everyCloseInEverySituation()
     QFETCH(QString, lage);
     QFETCH(bool, ja);
     Testfenster f;
-    TForm2 uebersicht(&f);
-    f.setForm2(&uebersicht);
     QVERIFY(zeigenUndAktivieren(&f));
 
     const bool zeichnend = lage.startsWith(u"during a drawing"_s);
@@ -121,16 +119,23 @@ void TestSchliessen::everyCloseInEverySituation()
     });
 
     if (ruhend) {
-        geheZu(f, ausgang, {1, 5, 7, 0}, {4, 0, 2, 0}, {6, 3, 0, 0});
+        geheZu(f, ausgang, {1, 5, 7, 0}, {6, 3, 0, 0});
         const QStringList vorher = sichtbarerStand(f);
         const QImage bildVorher = sichtbareFlaeche(f);
         schliessen(f, weg);
         if (!ja) {
             QCOMPARE(sichtbarerStand(f), vorher);
             QCOMPARE(sichtbareFlaeche(f), bildVorher);
+            // Nor what the state keeps for OK.
+            if (const std::optional<Stand> nachOk = Zustaende[std::size_t(ausgang)].nachOk) {
+                if (ausgang == Stand::EigeneEingabe || ausgang == Stand::Rateeingabe)
+                    eintragen(f, {6, 3, 0, 0});
+                QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+                QCOMPARE(zustandsabweichung(f, *nachOk, computerregel(Standardsaat)), QString());
+            }
         }
     } else if (zeichnend) {
-        geheZu(f, ausgang, {}, {}, {});
+        geheZu(f, ausgang, {}, {});
         eintragen(f, {3, 3, 3, 0});
         // What the user opens after answering, while the drawing goes on.
         const QString danach = lage.section(u", then "_s, 1);
@@ -162,10 +167,10 @@ void TestSchliessen::everyCloseInEverySituation()
             QVERIFY(frage.waehrendZeichnung);
         QVERIFY(geoeffnet);
         QCOMPARE(imInfo, danach == u"the about box"_s);
-        QCOMPARE(uebersicht.isVisible(), !ja && danach == u"the overview"_s);
+        QCOMPARE(uebersichtOffen(f), !ja && danach == u"the overview"_s);
         QCOMPARE(f.isVisible(), !ja);
         // No box is left open; the overview stays if the program goes on.
-        QCOMPARE(QApplication::activeModalWidget(), uebersicht.isVisible() ? &uebersicht : nullptr);
+        QCOMPARE(QApplication::activeModalWidget(), uebersichtOffen(f) ? uebersicht(f) : nullptr);
     } else if (lage == u"overview open"_s) {
         f.bersichtberdieTransformationen1->trigger();
         schliessen(f, weg);
@@ -193,7 +198,8 @@ void TestSchliessen::everyCloseInEverySituation()
 
     // Nothing of an answer outlives its close: the next request asks again.
     if (zeichnend) {
-        uebersicht.hide();
+        if (uebersicht(f))
+            uebersicht(f)->hide();
         QVERIFY(zeigenUndAktivieren(&f));
         Antworten nochmal({QMessageBox::No}, &f);
         plattformSchliesst(&f);
@@ -230,10 +236,8 @@ void TestSchliessen::aCloseWhileTheQuestionIsOpenDoesNotEnd()
     QFETCH(bool, zeichnend);
     QFETCH(bool, ja);
     Testfenster f;
-    TForm2 uebersicht(&f);
-    f.setForm2(&uebersicht);
     QVERIFY(zeigenUndAktivieren(&f));
-    geheZu(f, ausgang, {1, 5, 7, 0}, {4, 0, 2, 0}, {6, 3, 0, 0});
+    geheZu(f, ausgang, {1, 5, 7, 0}, {6, 3, 0, 0});
     if (zeichnend)
         eintragen(f, {3, 3, 3, 0});
     // Whatever Qt would do on its own at the last window's close, it must not get to.

@@ -102,11 +102,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
 TForm1::~TForm1() = default;
 
-void TForm1::setForm2(TForm2 *form2)
-{
-    Form2 = form2;
-}
-
 std::array<TForm1::Quadrant, 3> TForm1::Quadranten() const
 {
     return {{{ui->ComboBox1, ui->Label2, u"(0;0)"_s, 0},
@@ -116,7 +111,8 @@ std::array<TForm1::Quadrant, 3> TForm1::Quadranten() const
 
 void TForm1::FormCreate(QObject *)
 {
-    m_zufall.seed(std::mt19937::result_type(QTime::currentTime().msecsSinceStartOfDay()));
+    m_zufall.seed(Einstellungen::Saat().value_or(std::uint32_t(QTime::currentTime().msecsSinceStartOfDay())));
+    m_dienstrhythmus = Einstellungen::Dienstrhythmus();
     Statuszuweisung();
     StatustextZeigen(1);
     Maske();

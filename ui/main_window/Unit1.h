@@ -36,10 +36,6 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The overview window; without one given, the window makes its own when
-    // the overview is first asked for.
-    void setForm2(TForm2 *form2);
-
     // The user declined the low resolution: the window is never to be shown.
     bool AufloesungWurdeAbgelehnt() const { return AufloesungAbgelehnt; }
     bool ZeichnetGerade() const { return m_laufendeZeichnungen > 0; }
@@ -50,8 +46,8 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
     void changeEvent(QEvent *event) override;
 
+private:
     // The program's state, shared by the handlers as the old units shared it.
-    // A test's fixture reads it, and seeds the generator to pick the computer's rule.
     std::array<QString, 9> Statustexte;
     bool EingabeBereit = false;
     bool ComputerModus = false;
@@ -66,15 +62,13 @@ protected:
     // How many drawings are on the stack; never more than one.
     int m_laufendeZeichnungen = 0;
     // Level steps from one service of the events to the next while drawing;
-    // 0 serves them by the clock, about once a millisecond. A count makes a
-    // run the same on any machine under any load, as a test replays it.
+    // 0 serves them by the clock, about once a millisecond.
     int m_dienstrhythmus = 0;
 
     // Replaces the second paragraph of the status box, however it wraps.
     void StatustextZeigen(int n) override;
     void Zeichnen();
 
-private:
     // Start-up and shutdown
     void FormCreate(QObject *Sender);
     void Statuszuweisung();
