@@ -49,6 +49,12 @@ def statusbox(n):
     return "Status:\n" + STATUSTEXTE[n]
 
 
+def enthaelt(rechteck, punkt):
+    """Whether a point lies in a rectangle (x, y, width, height)."""
+    x, y, b, h = rechteck
+    return x <= punkt[0] < x + b and y <= punkt[1] < y + h
+
+
 class Zeitueberschreitung(AssertionError):
     pass
 

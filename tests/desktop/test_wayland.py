@@ -20,7 +20,7 @@ import subprocess
 import time
 
 import sitzung
-from sitzung import HAUPTTITEL, warten
+from sitzung import HAUPTTITEL, enthaelt, warten
 
 EINSTELLUNGEN = argparse.Namespace()
 
@@ -165,11 +165,6 @@ class Waylandsitzung(sitzung.Sitzung):
             werte = [int(float(z)) for z in zahlen.split(",")]
             fenster[titel] = (tuple(werte[:4]), tuple(werte[4:]))
         return fenster
-
-
-def enthaelt(rechteck, punkt):
-    x, y, b, h = rechteck
-    return x <= punkt[0] < x + b and y <= punkt[1] < y + h
 
 
 class Wayland(sitzung.Sitzungsreihe):

@@ -9,6 +9,7 @@
 #include "components/Geraeteraster.h"
 #include "main_window/Unit1.h"
 #include "secondary/Bilder.h"
+#include "x11/Modalaktivierung.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -39,6 +40,7 @@ void ProgrammEinrichten()
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quadrelwerk.Quadrelwerk"));
     QApplication::setWindowIcon(QPixmap::fromImage(Logobild()));
     OberflaecheEinrichten();
+    ModaleAktivierungHalten();
 }
 
 int Programmablauf()
