@@ -240,6 +240,11 @@ class Fensterverwalter(sitzung.Sitzungsreihe):
                                          env=self.bildschirm.umgebung, check=True, capture_output=True,
                                          text=True).stdout
                 self.assertNotIn("MAXIMIZED", zustand, "the main window maximised")
+                # The application's title, for a taskbar that names the button by it (icewm's).
+                symbolname = subprocess.run(["xprop", "-id", self.x_fenster(HAUPTTITEL), "_NET_WM_ICON_NAME"],
+                                            env=self.bildschirm.umgebung, check=True, capture_output=True,
+                                            text=True).stdout
+                self.assertEqual(symbolname.partition("=")[2].strip(), '"Das Modifizierte Quadrelwerk"', symbolname)
 
                 fenster = self.programm.fenster("frame", HAUPTTITEL)
                 warten(lambda: "active" in fenster.zustaende(), "the main window to be active")

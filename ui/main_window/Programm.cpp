@@ -51,6 +51,9 @@ int Programmablauf()
     // Declined the low resolution: end before any window is shown.
     if (Form1.AufloesungWurdeAbgelehnt())
         return 0;
+    // The application's title names its taskbar button, where a taskbar
+    // reads the icon name (icewm); the others show the caption.
+    Form1.setWindowIconText(QApplication::applicationName());
     RahmenAbwarten(&Form1);
     Form1.show();
 
