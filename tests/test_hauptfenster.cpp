@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QWindow>
 #include <QToolButton>
 
 #include <memory>
@@ -29,6 +30,7 @@ private slots:
     void cleanup();
 
     void startScreenShowsStatusOneAndOnlyTheCover();
+    void fixedWindowRefusesToBeMaximised();
     void statusTextIsReplacedInFullHoweverItWraps();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
@@ -105,6 +107,19 @@ void TestHauptfenster::startScreenShowsStatusOneAndOnlyTheCover()
         QVERIFY(std::abs(titel->geometry().center().x() + 1 - 256) <= 1);
     QCOMPARE(f.Datei1->title(), u"&Datei"_s);
     QCOMPARE(f.Beenden1->shortcut(), QKeySequence(u"Ctrl+B"_s));
+}
+
+// A frame that offers to maximise the window anyway (Qt's own on Wayland)
+// leaves it at its size: the layout is in fixed pixels.
+void TestHauptfenster::fixedWindowRefusesToBeMaximised()
+{
+    Testfenster &f = *m_fenster;
+    const QSize vorher = f.size();
+    // What the maximise box of Qt's Wayland frames asks for.
+    f.windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTRY_VERIFY(!(f.windowHandle()->windowStates() & Qt::WindowMaximized));
+    QVERIFY(!f.isMaximized());
+    QCOMPARE(f.size(), vorher);
 }
 
 void TestHauptfenster::statusTextIsReplacedInFullHoweverItWraps()
