@@ -16,7 +16,7 @@ import threading
 import time
 
 import sitzung
-from sitzung import HAUPTTITEL, enthaelt, warten
+from sitzung import HAUPTTITEL, warten
 
 EINSTELLUNGEN = argparse.Namespace()
 
@@ -280,24 +280,8 @@ class Fensterverwalter(sitzung.Sitzungsreihe):
         hauptlage, _ = self.ruhig(HAUPTTITEL, "frame")
         fenster = self.programm.fenster("frame", HAUPTTITEL)
         warten(lambda: "active" in fenster.zustaende(), "the main window to be active")
-        x, y, b, h = hauptlage
-        for taste, rolle, titel, schliessen in (("ctrl+b", "alert", "Ende ?", "Escape"),
-                                                ("ctrl+t", "dialog", "Transformationen", "Return"),
-                                                ("ctrl+b", "alert", "Ende ?", "Escape")):
-            self.bildschirm.tasten(taste)
-            try:
-                vorn = self.programm.fenster(rolle, titel, zeit=5)
-            except sitzung.Zeitueberschreitung:
-                self.fail(f"{taste} after the click on the blocked main window opened no {titel}")
-            lage, _ = self.ruhig(titel, rolle)
-            # A place in the main window's client area that the window in front leaves free.
-            punkt = next(p for p in ((x + 40, y + h - 40), (x + b - 40, y + h - 40))
-                         if not enthaelt(lage, p))
-            self.bildschirm.klicken_bei(*punkt)
-            time.sleep(0.5)
-            self.assertTrue(vorn.sichtbar, f"{titel} closed by the click on the main window")
-            self.bildschirm.tasten(schliessen)
-            warten(lambda: not vorn.sichtbar, f"{schliessen} to close {titel}", 5)
+        self.nach_klick_aufs_gesperrte_hauptfenster(self.bildschirm, hauptlage,
+                                                    lambda titel, rolle: self.ruhig(titel, rolle)[0])
         self.bildschirm.tasten("alt+p")
         warten(lambda: fenster.alle("push button", "Selbst Vorgeben", nur_sichtbare=True), "Alt+P to start", 5)
 

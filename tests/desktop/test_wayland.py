@@ -248,23 +248,9 @@ class Wayland(sitzung.Sitzungsreihe):
             self.skipTest("weston hands the keyboard on only with the next key, and drops that key")
         hauptfenster, _ = self.starten(1366, 768)
         warten(lambda: "active" in hauptfenster.zustaende(), "the main window to be active")
-        x, y, b, h = self.sitzung.fenster()[HAUPTTITEL][0]
-        for taste, rolle, titel, schliessen in (("ctrl+b", "alert", "Ende ?", "Escape"),
-                                                ("ctrl+t", "dialog", "Transformationen", "Return"),
-                                                ("ctrl+b", "alert", "Ende ?", "Escape")):
-            self.sitzung.tasten(taste)
-            try:
-                vorn = self.programm.fenster(rolle, titel, zeit=5)
-            except sitzung.Zeitueberschreitung:
-                self.fail(f"{taste} after the click on the blocked main window opened no {titel}")
-            lage = warten(lambda: self.sitzung.fenster().get(titel), f"{titel} on the screen")[0]
-            # A place in the main window's client area that the window in front leaves free.
-            self.sitzung.klicken_bei(*next(p for p in ((x + 40, y + h - 40), (x + b - 40, y + h - 40))
-                                           if not enthaelt(lage, p)))
-            time.sleep(0.5)
-            self.assertTrue(vorn.sichtbar, f"{titel} closed by the click on the main window")
-            self.sitzung.tasten(schliessen)
-            warten(lambda: not vorn.sichtbar, f"{schliessen} to close {titel}", 5)
+        self.nach_klick_aufs_gesperrte_hauptfenster(
+            self.sitzung, self.sitzung.fenster()[HAUPTTITEL][0],
+            lambda titel, rolle: warten(lambda: self.sitzung.fenster().get(titel), f"{titel} on the screen")[0])
 
 
 def main():
