@@ -20,7 +20,7 @@ std::unique_ptr<T, decltype(&std::free)> Antwort(T *antwort)
     return {antwort, &std::free};
 }
 
-// kwin_x11 5.27 and 6.3, and KWin 6's XWayland, with Qt 6.4 to 6.8: a click
+// KWin 5.27 on X11 and as Xwayland's window manager, with Qt 6.4: a click
 // on a window blocked by a modal one makes Qt focus the blocked window itself
 // (its modal window is its transient), and KWin drops the modal window's
 // request to have the activation back, as it still counts that one active.
