@@ -84,7 +84,8 @@ protected:
 // Qt's own frames on Wayland (bradient in Qt 6.4, Adwaita in 6.8) draw the
 // minimise and maximise boxes whatever the window's flags say, and a
 // compositor may grant the maximise (GNOME 48 does): the window keeps its
-// size, as the flags and its fixed size ask.
+// size, as the flags and its fixed size ask. Not needed once Qt's frames
+// follow the flags.
 class Maximiersperre : public QObject
 {
 public:
