@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 
 #include <memory>
@@ -35,6 +36,7 @@ private slots:
     void startScreenShowsStatusOneAndOnlyTheCover();
     void settingsTakeOnlyNumbersInTheirRange_data();
     void settingsTakeOnlyNumbersInTheirRange();
+    void fixedWindowRefusesToBeMaximised();
     void statusTextIsReplacedInFullHoweverItWraps();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
@@ -150,6 +152,19 @@ void TestHauptfenster::settingsTakeOnlyNumbersInTheirRange()
     const std::optional<std::uint32_t> gelesen = Einstellungen::Saat();
     QCOMPARE(gelesen ? qint64(*gelesen) : -1, saat);
     QCOMPARE(Einstellungen::Dienstrhythmus(), rhythmus);
+}
+
+// A frame that offers to maximise the window anyway (Qt's own on Wayland)
+// leaves it at its size: the layout is in fixed pixels.
+void TestHauptfenster::fixedWindowRefusesToBeMaximised()
+{
+    Testfenster &f = *m_fenster;
+    const QSize vorher = f.size();
+    // What the maximise box of Qt's Wayland frames asks for.
+    f.windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTRY_VERIFY(!(f.windowHandle()->windowStates() & Qt::WindowMaximized));
+    QVERIFY(!f.isMaximized());
+    QCOMPARE(f.size(), vorher);
 }
 
 // Through both games, each status text replaces the one before in full.

@@ -49,6 +49,12 @@ def statusbox(n):
     return "Status:\n" + STATUSTEXTE[n]
 
 
+def enthaelt(rechteck, punkt):
+    """Whether a point lies in a rectangle (x, y, width, height)."""
+    x, y, b, h = rechteck
+    return x <= punkt[0] < x + b and y <= punkt[1] < y + h
+
+
 class Zeitueberschreitung(AssertionError):
     pass
 
@@ -521,6 +527,29 @@ class Sitzungsreihe(unittest.TestCase):
         if self.programm:
             self.programm.abbrechen()
         self.programm = None
+
+    def nach_klick_aufs_gesperrte_hauptfenster(self, sitzung, hauptlage, lage_von):
+        """Opens the exit question, the overview and the question again by
+        their shortcuts, clicks the main window beside each, at hauptlage
+        (x, y, width, height), and closes each by its key. lage_von(titel,
+        rolle) tells where a window of the program stands, as the user sees it."""
+        x, y, b, h = hauptlage
+        for taste, rolle, titel, schliessen in (("ctrl+b", "alert", "Ende ?", "Escape"),
+                                                ("ctrl+t", "dialog", "Transformationen", "Return"),
+                                                ("ctrl+b", "alert", "Ende ?", "Escape")):
+            sitzung.tasten(taste)
+            try:
+                vorn = self.programm.fenster(rolle, titel, zeit=5)
+            except Zeitueberschreitung:
+                self.fail(f"{taste} after the click on the blocked main window opened no {titel}")
+            lage = lage_von(titel, rolle)
+            # A place in the main window's client area that the window in front leaves free.
+            sitzung.klicken_bei(*next(p for p in ((x + 40, y + h - 40), (x + b - 40, y + h - 40))
+                                      if not enthaelt(lage, p)))
+            time.sleep(0.5)
+            self.assertTrue(vorn.sichtbar, f"{titel} closed by the click on the main window")
+            sitzung.tasten(schliessen)
+            warten(lambda: not vorn.sichtbar, f"{schliessen} to close {titel}", 5)
 
 
 class Programm:

@@ -240,6 +240,11 @@ class Fensterverwalter(sitzung.Sitzungsreihe):
                                          env=self.bildschirm.umgebung, check=True, capture_output=True,
                                          text=True).stdout
                 self.assertNotIn("MAXIMIZED", zustand, "the main window maximised")
+                # The application's title, for a taskbar that names the button by it (icewm's).
+                symbolname = subprocess.run(["xprop", "-id", self.x_fenster(HAUPTTITEL), "_NET_WM_ICON_NAME"],
+                                            env=self.bildschirm.umgebung, check=True, capture_output=True,
+                                            text=True).stdout
+                self.assertEqual(symbolname.partition("=")[2].strip(), '"Das Modifizierte Quadrelwerk"', symbolname)
 
                 fenster = self.programm.fenster("frame", HAUPTTITEL)
                 warten(lambda: "active" in fenster.zustaende(), "the main window to be active")
@@ -266,6 +271,19 @@ class Fensterverwalter(sitzung.Sitzungsreihe):
                         if versuch == 2:
                             raise
                 self.frage_pruefen("Hilfe", lage, "Return")
+
+    def test_tasten_nach_klick_aufs_gesperrte_hauptfenster(self):
+        # A click on the main window while a question or the overview blocks
+        # it leaves the keys with that window, and they come back to the main
+        # window once it is closed: its shortcuts and accelerators work on.
+        self.starten(*BILDSCHIRME[0])
+        hauptlage, _ = self.ruhig(HAUPTTITEL, "frame")
+        fenster = self.programm.fenster("frame", HAUPTTITEL)
+        warten(lambda: "active" in fenster.zustaende(), "the main window to be active")
+        self.nach_klick_aufs_gesperrte_hauptfenster(self.bildschirm, hauptlage,
+                                                    lambda titel, rolle: self.ruhig(titel, rolle)[0])
+        self.bildschirm.tasten("alt+p")
+        warten(lambda: fenster.alle("push button", "Selbst Vorgeben", nur_sichtbare=True), "Alt+P to start", 5)
 
     def test_spaet_genannter_rahmen(self):
         # A window manager held up while the program starts tells the frame

@@ -7,7 +7,8 @@ reaches the compositor as a person's input through its seat, and the
 compositor hands it on to the program, which knows of no X server. weston
 leaves the frame to the program, where Qt draws it; kwin_wayland draws it
 itself and hands the keys on through xdg-activation, as a KDE Plasma session
-does.
+does. kwin_xwayland is the same KWin with its rootless Xwayland, and the
+program as an X client there, as it runs in a Plasma session by default.
 
     dbus-run-session -- python3 test_wayland.py --programm BIN --compositor weston
 """
@@ -20,7 +21,7 @@ import subprocess
 import time
 
 import sitzung
-from sitzung import HAUPTTITEL, warten
+from sitzung import HAUPTTITEL, enthaelt, warten
 
 EINSTELLUNGEN = argparse.Namespace()
 
@@ -67,6 +68,10 @@ class Waylandsitzung(sitzung.Sitzung):
             shutil.copy(shutil.which("kwin_wayland"), kopie)
             befehl = [kopie, "--x11-display", self.display, "--width", str(self.breite), "--height",
                       str(self.hoehe), "--socket", self.socket]
+            if self.compositor == "kwin_xwayland":
+                # KWin tells the programs it starts the display of its Xwayland.
+                self.xwayland_datei = os.path.join(self.laufzeit, "xwayland-display")
+                befehl += ["--xwayland", f"sh -c 'echo $DISPLAY > {self.xwayland_datei}'"]
         # KWin's settings of this session alone, none of the user's.
         umgebung = dict(self.umgebung, XDG_CONFIG_HOME=os.path.join(self.laufzeit, "einstellungen"),
                         QT_QPA_PLATFORM="xcb")
@@ -74,6 +79,11 @@ class Waylandsitzung(sitzung.Sitzung):
             self._compositor = subprocess.Popen(befehl, env=umgebung, stdout=protokoll, stderr=subprocess.STDOUT)
         self.prozesse.append(self._compositor)
         warten(lambda: os.path.exists(os.path.join(self.laufzeit, self.socket)), f"{self.compositor} to listen")
+        if self.compositor == "kwin_xwayland":
+            def xwayland():
+                with open(self.xwayland_datei, encoding="utf-8") as datei:
+                    return datei.read().strip()
+            self.xwayland = warten(lambda: os.path.exists(self.xwayland_datei) and xwayland(), "KWin's Xwayland", 30)
         # Its window, named by weston and KWin alike, takes the keys as a
         # window manager would give them to it.
         fenster = warten(lambda: re.search(r"(0x[0-9a-f]+) \"[^\"]*Compositor", subprocess.run(
@@ -122,6 +132,10 @@ class Waylandsitzung(sitzung.Sitzung):
         self.klicken_bei(x + ex + b // 2, y + ey + h // 2, **({"angekommen": angekommen} if angekommen else {}))
 
     def programm_starten(self, programm, *argumente, umgebung=None):
+        if self.compositor == "kwin_xwayland":
+            # An X client of the compositor's Xwayland, not of the X server it runs in.
+            return super().programm_starten(programm, *argumente, umgebung=dict(
+                umgebung or {}, DISPLAY=self.xwayland, WAYLAND_DISPLAY=None, QT_QPA_PLATFORM="xcb"))
         # A Wayland client alone: no X server to fall back on.
         return super().programm_starten(programm, *argumente, umgebung=dict(
             umgebung or {}, DISPLAY=None, WAYLAND_DISPLAY=self.socket, QT_QPA_PLATFORM="wayland"))
@@ -171,11 +185,6 @@ class Waylandsitzung(sitzung.Sitzung):
             werte = [int(float(z)) for z in zahlen.split(",")]
             fenster[titel] = (tuple(werte[:4]), tuple(werte[4:]))
         return fenster
-
-
-def enthaelt(rechteck, punkt):
-    x, y, b, h = rechteck
-    return x <= punkt[0] < x + b and y <= punkt[1] < y + h
 
 
 class Wayland(sitzung.Sitzungsreihe):
@@ -236,10 +245,25 @@ class Wayland(sitzung.Sitzungsreihe):
         warten(lambda: hauptfenster.aktiv, "the main window enabled again")
         self.assertIsNone(self.programm.prozess.poll())
 
+    def test_tasten_nach_klick_aufs_gesperrte_hauptfenster(self):
+        # A click on the main window while a question or the overview blocks
+        # it leaves the keys with that window, and they come back to the main
+        # window once it is closed: its shortcuts work on.
+        if EINSTELLUNGEN.compositor == "weston":
+            # weston 10 gives the keyboard to no window once the question
+            # closes, until a key comes, which it drops; it offers no
+            # xdg-activation by which the program could ask for it.
+            self.skipTest("weston hands the keyboard on only with the next key, and drops that key")
+        hauptfenster, _ = self.starten(1366, 768)
+        warten(lambda: "active" in hauptfenster.zustaende(), "the main window to be active")
+        self.nach_klick_aufs_gesperrte_hauptfenster(
+            self.sitzung, self.sitzung.fenster()[HAUPTTITEL][0],
+            lambda titel, rolle: warten(lambda: self.sitzung.fenster().get(titel), f"{titel} on the screen")[0])
+
 
 def main():
     sitzung.testprogramm(EINSTELLUNGEN, __doc__,
-                         ("--compositor", dict(default="weston", choices=["weston", "kwin_wayland"])))
+                         ("--compositor", dict(default="weston", choices=["weston", "kwin_wayland", "kwin_xwayland"])))
 
 if __name__ == "__main__":
     main()

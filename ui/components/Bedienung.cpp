@@ -81,6 +81,28 @@ protected:
     }
 };
 
+// Qt's own frames on Wayland (bradient in Qt 6.4, Adwaita in 6.8) draw the
+// minimise and maximise boxes whatever the window's flags say, and a
+// compositor may grant the maximise (GNOME 48 does): the window keeps its
+// size, as the flags and its fixed size ask. Not needed once Qt's frames
+// follow the flags.
+class Maximiersperre : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::WindowStateChange) {
+            auto *fenster = static_cast<QWidget *>(objekt);
+            if (fenster->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+                fenster->setWindowState(fenster->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        }
+        return false;
+    }
+};
+
 class UmschaltF10 : public QObject
 {
 public:
@@ -151,6 +173,7 @@ void FesterRahmen(QWidget *fenster, Qt::WindowType art)
 {
     fenster->setWindowFlags(art | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                             | Qt::WindowCloseButtonHint);
+    fenster->installEventFilter(new Maximiersperre(fenster));
 }
 
 void BeimErstenZeigen(QWidget *widget, std::function<void()> tun)

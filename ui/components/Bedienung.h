@@ -22,7 +22,8 @@ void DoppelklickOhneWirkung(QAbstractButton *knopf);
 void EscapeOhneWirkung(QWidget *fenster);
 
 // A title bar with the close box alone, neither minimise nor maximise: the
-// windows are laid out in fixed pixels and keep their size.
+// windows are laid out in fixed pixels and keep their size, also where a
+// frame offers to maximise them nonetheless.
 void FesterRahmen(QWidget *fenster, Qt::WindowType art);
 
 // Shift+F10 opens the widget's context menu where the Menu key opens it, as

@@ -3,6 +3,7 @@
 
 #include "components/Meldung.h"
 
+#include "components/Bedienung.h"
 #include "components/Fensterlage.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@ namespace {
 void einrichten(QMessageBox &box, QMessageBox::StandardButtons knoepfe, QMessageBox::StandardButton vorgabe)
 {
     box.setWindowModality(Qt::ApplicationModal);
+    FesterRahmen(&box, Qt::Dialog);
     box.setStandardButtons(knoepfe);
     box.setDefaultButton(vorgabe);
     // Plain buttons, as the box itself has no icon either; their captions are

@@ -9,6 +9,7 @@
 #include "components/Geraeteraster.h"
 #include "main_window/Unit1.h"
 #include "secondary/Bilder.h"
+#include "x11/Modalaktivierung.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -39,6 +40,7 @@ void ProgrammEinrichten()
     QGuiApplication::setDesktopFileName(QStringLiteral("de.quadrelwerk.Quadrelwerk"));
     QApplication::setWindowIcon(QPixmap::fromImage(Logobild()));
     OberflaecheEinrichten();
+    ModaleAktivierungHalten();
 }
 
 int Programmablauf()
@@ -49,6 +51,9 @@ int Programmablauf()
     // Declined the low resolution: end before any window is shown.
     if (Form1.AufloesungWurdeAbgelehnt())
         return 0;
+    // The application's title names its taskbar button, where a taskbar
+    // reads the icon name (icewm); the others show the caption.
+    Form1.setWindowIconText(QApplication::applicationName());
     RahmenAbwarten(&Form1);
     Form1.show();
 
