@@ -11,10 +11,11 @@ namespace Ui {
 class TForm2;
 }
 
-// The overview of the eight transformations. One instance lives hidden from
-// start-up to exit; opening and closing it only show and hide it. It is modal
-// for the main window: while it is shown, the main window takes no input, and
-// its drawing goes on beneath.
+// The overview of the eight transformations. The main window makes it the
+// first time it is asked for and keeps it, hidden, until the main window
+// goes; opening and closing it only show and hide it. It is modal for the
+// main window: while it is shown, the main window takes no input, and its
+// drawing goes on beneath.
 class TForm2 : public QDialog
 {
     Q_OBJECT
