@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Das Quadrelwerk-Team <quadrelwerk@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Speed of a whole drawing through the real drawing interface.
+// Speed of a whole drawing through the real drawing interface, beside the
+// same walk written as tight as it goes: what the engine costs above the
+// 943,600 services a drawing must make.
+#include "Ganzwortgang.h"
 #include "Zeichnen.h"
 
 #include <benchmark/benchmark.h>
@@ -52,6 +55,19 @@ void BM_Zeichnen(benchmark::State &state)
     state.counters["Dienste/Zeichnung"] = double(puffer.dienste()) / double(state.iterations());
 }
 BENCHMARK(BM_Zeichnen)->Arg(9)->Arg(8)->Unit(benchmark::kMillisecond);
+
+void BM_Ganzwortgang(benchmark::State &state)
+{
+    const int stufenzahl = int(state.range(0));
+    Pixelpuffer puffer(1 << stufenzahl);
+    const engine::Vorschrift vorschrift{1, 0, 6, 0};
+    for (auto _ : state) {
+        Ganzwortgang(vorschrift, stufenzahl, puffer);
+        benchmark::ClobberMemory();
+    }
+    state.counters["Dienste/Zeichnung"] = double(puffer.dienste()) / double(state.iterations());
+}
+BENCHMARK(BM_Ganzwortgang)->Arg(9)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // All 512 rules at n = 9, one after another.
 void BM_AlleVorschriften(benchmark::State &state)

@@ -50,61 +50,57 @@ struct Adresse
 
 // The digit maps change the digits stufe - 1 down to 0 and leave every digit at
 // stufe and above as it is. Each position is handled on its own, so a map is a
-// few whole-word operations on the low bits.
+// few whole-word operations on the low bits: the low digits of x and y swapped
+// or not, then those of x, of y, of both or of neither inverted.
+struct Wortform
+{
+    // Masks of all bits or none.
+    std::int32_t tauschen = 0;
+    std::int32_t kehrX = 0;
+    std::int32_t kehrY = 0;
+};
+
 namespace detail {
 constexpr std::int32_t untereBits(std::uint8_t stufe) { return (std::int32_t{1} << stufe) - 1; }
-constexpr Adresse mitUnterenBits(Adresse a, std::int32_t m, std::int32_t x, std::int32_t y)
+constexpr Wortform wortform(bool tauschen, bool kehrX, bool kehrY)
 {
-    return {(a.x & ~m) | (x & m), (a.y & ~m) | (y & m)};
+    return {-std::int32_t{tauschen}, -std::int32_t{kehrX}, -std::int32_t{kehrY}};
 }
 } // namespace detail
 
-// (x;y) -> (y;not x)
-constexpr Adresse r90(Adresse a, std::uint8_t stufe)
+// By code: I, r90, r180, r270, h, v, dp, dm.
+inline constexpr std::array<Wortform, 8> Wortformen{
+    detail::wortform(false, false, false), // (x;y) -> (x;y)
+    detail::wortform(true, false, true),   // (x;y) -> (y;not x)
+    detail::wortform(false, true, true),   // (x;y) -> (not x;not y)
+    detail::wortform(true, true, false),   // (x;y) -> (not y;x)
+    detail::wortform(false, false, true),  // (x;y) -> (x;not y)
+    detail::wortform(false, true, false),  // (x;y) -> (not x;y)
+    detail::wortform(true, false, false),  // (x;y) -> (y;x)
+    detail::wortform(true, true, true),    // (x;y) -> (not y;not x)
+};
+
+// Codes 1 to 7 have their map; 0, and any code above 7, leave the address.
+constexpr Wortform WortformDes(Symmetriecode code) { return Wortformen[code < Wortformen.size() ? code : 0]; }
+
+// The map applied to the digits below the mask untere (2^stufe - 1).
+constexpr Adresse Abbilden(const Wortform &form, Adresse a, std::int32_t untere)
 {
-    const auto m = detail::untereBits(stufe);
-    return detail::mitUnterenBits(a, m, a.y, ~a.x);
-}
-// (x;y) -> (not x;not y)
-constexpr Adresse r180(Adresse a, std::uint8_t stufe)
-{
-    const auto m = detail::untereBits(stufe);
-    return {a.x ^ m, a.y ^ m};
-}
-// (x;y) -> (not y;x)
-constexpr Adresse r270(Adresse a, std::uint8_t stufe)
-{
-    const auto m = detail::untereBits(stufe);
-    return detail::mitUnterenBits(a, m, ~a.y, a.x);
-}
-// (x;y) -> (x;not y)
-constexpr Adresse h(Adresse a, std::uint8_t stufe) { return {a.x, a.y ^ detail::untereBits(stufe)}; }
-// (x;y) -> (not x;y)
-constexpr Adresse v(Adresse a, std::uint8_t stufe) { return {a.x ^ detail::untereBits(stufe), a.y}; }
-// (x;y) -> (y;x)
-constexpr Adresse dp(Adresse a, std::uint8_t stufe)
-{
-    return detail::mitUnterenBits(a, detail::untereBits(stufe), a.y, a.x);
-}
-// (x;y) -> (not y;not x)
-constexpr Adresse dm(Adresse a, std::uint8_t stufe)
-{
-    return detail::mitUnterenBits(a, detail::untereBits(stufe), ~a.y, ~a.x);
+    const std::int32_t tausch = (a.x ^ a.y) & form.tauschen & untere;
+    return {a.x ^ tausch ^ (form.kehrX & untere), a.y ^ tausch ^ (form.kehrY & untere)};
 }
 
-// Codes 1 to 7 apply their map; 0, and any code above 7, leave the address.
 constexpr Adresse Abbilden(Symmetriecode code, Adresse a, std::uint8_t stufe)
 {
-    switch (code) {
-    case 1: return r90(a, stufe);
-    case 2: return r180(a, stufe);
-    case 3: return r270(a, stufe);
-    case 4: return h(a, stufe);
-    case 5: return v(a, stufe);
-    case 6: return dp(a, stufe);
-    case 7: return dm(a, stufe);
-    default: return a;
-    }
+    return Abbilden(WortformDes(code), a, detail::untereBits(stufe));
 }
+
+constexpr Adresse r90(Adresse a, std::uint8_t stufe) { return Abbilden(1, a, stufe); }
+constexpr Adresse r180(Adresse a, std::uint8_t stufe) { return Abbilden(2, a, stufe); }
+constexpr Adresse r270(Adresse a, std::uint8_t stufe) { return Abbilden(3, a, stufe); }
+constexpr Adresse h(Adresse a, std::uint8_t stufe) { return Abbilden(4, a, stufe); }
+constexpr Adresse v(Adresse a, std::uint8_t stufe) { return Abbilden(5, a, stufe); }
+constexpr Adresse dp(Adresse a, std::uint8_t stufe) { return Abbilden(6, a, stufe); }
+constexpr Adresse dm(Adresse a, std::uint8_t stufe) { return Abbilden(7, a, stufe); }
 
 } // namespace engine

@@ -425,10 +425,20 @@ Block Teil(Block block, int viertel)
 
 bool leer(const Flaeche &flaeche, Block block)
 {
-    for (int y = block.y; y < block.y + block.seite; ++y)
+    // A block of 64 pixels a side or more covers whole words of its rows.
+    const bool ganzeWorte = block.seite % 64 == 0 && block.x % 64 == 0;
+    for (int y = block.y; y < block.y + block.seite; ++y) {
+        if (ganzeWorte) {
+            const std::size_t anfang = (std::size_t(flaeche.seite - 1 - y) * flaeche.seite + block.x) / 64;
+            if (std::any_of(flaeche.figur.begin() + long(anfang), flaeche.figur.begin() + long(anfang) + block.seite / 64,
+                            [](std::uint64_t wort) { return wort != 0; }))
+                return false;
+            continue;
+        }
         for (int x = block.x; x < block.x + block.seite; ++x)
             if (gesetzt(flaeche, x, y))
                 return false;
+    }
     return true;
 }
 

@@ -346,9 +346,8 @@ class Sitzung:
                             "/org/freedesktop/DBus", "org.freedesktop.DBus.UpdateActivationEnvironment",
                             "dict:string:string:" + ",".join(f"{k},{v}" for k, v in ablage.items())],
                            check=True, stdout=subprocess.DEVNULL)
-        # Once in a full run mutter did not manage the screen within 15 s:
-        # a window manager that does not come up is started once more,
-        # and what it said is shown.
+        # A window manager that does not come up in time is started once
+        # more, and what it said is shown.
         for versuch in (1, 2):
             protokoll = os.path.join(self.laufzeit, f"{self.fenstermanager}-{versuch}.log")
             with open(protokoll, "wb") as ausgabe:
@@ -372,10 +371,8 @@ class Sitzung:
             if versuch == 2:
                 raise RuntimeError(meldung)
             print(meldung + "; started once more", file=sys.stderr, flush=True)
-        # As on a desktop a program is started on: icewm manages the screen
-        # some 30 ms before its task bar is up and the work area it leaves
-        # is told, and a program started in between fits its window to the
-        # area it sees then.
+        # A program is started once the bar's work area is told, as on a
+        # desktop: icewm tells it some 30 ms after it manages the screen.
         if self.fenstermanager in MIT_LEISTE:
             warten(lambda: b"CARDINAL" in subprocess.run(
                 ["xprop", "-root", "_NET_WORKAREA"], env=self.umgebung, capture_output=True).stdout,

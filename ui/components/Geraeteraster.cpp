@@ -132,10 +132,8 @@ void Rasterstil::drawControl(ControlElement element, const QStyleOption *option,
 
 QIcon Rasterstil::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {
-    // Every menu bar makes its extension button, shown only where the menus
-    // do not fit, as it is made. That icon's pictures are read through Qt's
-    // image plugins, and finding those the first time took 3 ms of the
-    // program's start: it is made when the button is first drawn.
+    // Every menu bar makes its extension button, mostly never shown; its
+    // icon, read through Qt's image plugins, is made when first drawn.
     if (!option
         && (standardIcon == SP_ToolBarHorizontalExtensionButton || standardIcon == SP_ToolBarVerticalExtensionButton))
         return QIcon(new Bedarfssymbol(baseStyle(), standardIcon, widget));

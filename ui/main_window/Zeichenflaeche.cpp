@@ -21,9 +21,9 @@ void Zeichenflaeche::PixelSetzen(int spalte, int zeile, engine::Farbe farbe)
         Anlegen();
     }
     // The engine's colours are 0x00BBGGRR.
-    m_bild.setPixel(spalte, zeile, qRgb(int(farbe & 0xFF), int((farbe >> 8) & 0xFF), int((farbe >> 16) & 0xFF)));
+    reinterpret_cast<QRgb *>(m_bild.scanLine(zeile))[spalte] =
+        qRgb(int(farbe & 0xFF), int((farbe >> 8) & 0xFF), int((farbe >> 16) & 0xFF));
     m_geaendert |= QRect(spalte, zeile, 1, 1);
-    m_schwarz[std::size_t(zeile) * std::size_t(m_bild.width()) + std::size_t(spalte)] = farbe == engine::Schwarz;
 }
 
 std::array<long, 4> Zeichenflaeche::SchwarzeJeViertel() const
@@ -31,10 +31,13 @@ std::array<long, 4> Zeichenflaeche::SchwarzeJeViertel() const
     std::array<long, 4> anzahl{};
     const int breite = m_bild.width();
     const int hoehe = m_bild.height();
-    for (int zeile = 0; zeile < hoehe; ++zeile)
+    const QRgb schwarz = qRgb(0, 0, 0);
+    for (int zeile = 0; zeile < hoehe; ++zeile) {
+        const auto *pixel = reinterpret_cast<const QRgb *>(m_bild.constScanLine(zeile));
         for (int spalte = 0; spalte < breite; ++spalte)
-            if (m_schwarz[std::size_t(zeile) * std::size_t(breite) + std::size_t(spalte)])
+            if (pixel[spalte] == schwarz)
                 ++anzahl[std::size_t(spalte >= breite / 2) * 2 + std::size_t(zeile < hoehe / 2)];
+    }
     return anzahl;
 }
 
@@ -50,7 +53,6 @@ void Zeichenflaeche::Leeren()
 {
     m_bild.fill(palette().color(QPalette::Window));
     m_geaendert = {};
-    std::fill(m_schwarz.begin(), m_schwarz.end(), false);
     update();
 }
 
@@ -70,12 +72,6 @@ void Zeichenflaeche::Anlegen()
         QPainter painter(&neu);
         painter.drawImage(0, 0, m_bild);
     }
-    std::vector<bool> schwarz(std::size_t(neu.width()) * std::size_t(neu.height()), false);
-    for (int zeile = 0; zeile < std::min(neu.height(), m_bild.height()); ++zeile)
-        for (int spalte = 0; spalte < std::min(neu.width(), m_bild.width()); ++spalte)
-            schwarz[std::size_t(zeile) * std::size_t(neu.width()) + std::size_t(spalte)] =
-                m_schwarz[std::size_t(zeile) * std::size_t(m_bild.width()) + std::size_t(spalte)];
-    m_schwarz = std::move(schwarz);
     m_bild = neu;
 }
 

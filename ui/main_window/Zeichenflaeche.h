@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include <array>
-#include <vector>
 
 // The drawing area. It keeps the figure in an image, so a figure survives
 // being covered by another window, and repaints only what has changed. The
@@ -30,8 +29,9 @@ public:
     // Back to the window's background.
     void Leeren();
 
-    // How many pixels were last set black, per quarter of the area, by
-    // column digit * 2 + row digit.
+    // How many pixels are black, per quarter of the area, by column digit * 2
+    // + row digit. The area's ground is the design's light window colour, so
+    // black is only what was set black.
     std::array<long, 4> SchwarzeJeViertel() const;
 
 protected:
@@ -44,6 +44,4 @@ private:
 
     QImage m_bild;
     QRect m_geaendert;
-    // Which pixels were last set black: the background may be black itself.
-    std::vector<bool> m_schwarz;
 };
