@@ -7,9 +7,11 @@
 #include "components/Zugaenglichkeit.h"
 #include "main_window/Zeichenflaeche.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QSignalBlocker>
@@ -51,16 +53,21 @@ Vorleser::Vorleser(QMainWindow *fenster, const QList<QWidget *> &flaechen, QWidg
     for (QWidget *feld : flaechen)
         Zugaenglichkeit::RolleGeben(feld, QAccessible::Pane);
     Zugaenglichkeit::RolleGeben(statusleiste, QAccessible::StatusBar);
-    Zugaenglichkeit::RolleGeben(flaeche, QAccessible::Graphic);
+    // An image holding the figure in pieces.
+    m_figurteile = new Figurteile(flaeche);
     m_ansagen = new Ansagen(statusleiste);
     flaeche->setAccessibleDescription(KeineFigur);
     abdeckung->installEventFilter(this);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     fenster->installEventFilter(this);
-#endif
+    for (QAbstractButton *knopf : fenster->findChildren<QAbstractButton *>())
+        if (knopf->text().contains(u'&'))
+            m_knoepfe.push_back(knopf);
     for (std::size_t i = 0; i < quadranten.size(); ++i) {
         QComboBox *liste = quadranten[i].liste;
         m_listennamen[i] = liste->accessibleName();
+        // The name says which quadrant, not where it lies on the screen.
+        liste->setAccessibleDescription(liste->toolTip() + u", für das Viertel "_s
+                                        + Text(engine::Lagewort(quadranten[i].eintrag)) + u'.');
         Zugaenglichkeit::NamenBehalten(liste);
         KontextmenueAufUmschaltF10(liste);
         BeimErstenZeigen(liste, [this, liste, i] {
@@ -93,15 +100,59 @@ void Vorleser::Status(const QString &text)
     if (text == m_status)
         return;
     m_status = text;
+    StatusleisteBenennen();
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // Read with the window's title when the window gets the focus. Where Qt
     // announces, the window carries none: Orca 48 presents a window by its
     // title alone, and would speak each new description of the window that
     // holds the focus besides the announcement.
-    m_fenster->setAccessibleDescription(text);
+    m_fenster->setAccessibleDescription(MitTasten(text));
+    // Orca 43 reads the description of the window that has just taken the
+    // focus from a hidden control; announced besides, the text came twice.
+    if (std::exchange(m_fokusUebernommen, false)) {
+        m_genannteTasten = MitTasten({});
+        return;
+    }
 #endif
-    StatusleisteBenennen();
-    Sprechen(text);
+    if (m_fenster->hasFocus()) {
+        m_genannteTasten = MitTasten({});
+        Sprechen(MitTasten(text));
+    } else {
+        Sprechen(text);
+    }
+}
+
+QString Vorleser::MitTasten(const QString &status) const
+{
+    QStringList tasten;
+    for (const QAbstractButton *knopf : m_knoepfe) {
+        if (!knopf->isVisibleTo(m_fenster) || !knopf->isEnabled())
+            continue;
+        const QString text = knopf->text();
+        tasten << u"Alt+"_s + text.at(text.indexOf(u'&') + 1).toUpper() + u", "_s
+                      + QString(text).remove(u'&').trimmed();
+    }
+    if (tasten.isEmpty())
+        return status;
+    const QString genannt = u"Tasten: "_s + tasten.join(u"; "_s) + u'.';
+    return status.isEmpty() ? genannt : status + u' ' + genannt;
+}
+
+void Vorleser::TastenNennen()
+{
+    // The buttons of a screen are enabled after its status text, when the
+    // screen comes back: their keys follow it.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    m_fenster->setAccessibleDescription(MitTasten(m_status));
+#endif
+    const QString tasten = MitTasten({});
+    if (!m_fenster->hasFocus() || tasten == m_genannteTasten)
+        return;
+    m_genannteTasten = tasten;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!tasten.isEmpty())
+        Sprechen(tasten);
+#endif
 }
 
 void Vorleser::Gewaehlt(QComboBox *liste)
@@ -151,7 +202,10 @@ void Vorleser::Gezeichnet(Figur figur, const engine::Vorschrift &vorschrift)
     QString text;
     switch (figur) {
     case Figur::Eigene:
-        text = u"Schwarz gezeichnet, die Figur der Bildungsvorschrift %1."_s.arg(Vorschrifttext(vorschrift));
+        // Told as the computer's is, so that a listener learns what each
+        // transformation does to the figure.
+        text = u"Schwarz gezeichnet, die Figur der Bildungsvorschrift %1. "_s.arg(Vorschrifttext(vorschrift))
+               + Text(engine::Figurbeschreibung(vorschrift));
         break;
     case Figur::DesComputers:
         text = u"Schwarz gezeichnet, die Figur des Computers. "_s + Text(engine::Figurbeschreibung(vorschrift));
@@ -161,6 +215,7 @@ void Vorleser::Gezeichnet(Figur figur, const engine::Vorschrift &vorschrift)
                + u" Die Figur Ihrer Vermutung. "_s + Text(engine::Figurbeschreibung(vorschrift));
         break;
     }
+    m_figurteile->Gezeichnet(figur, vorschrift);
     FlaecheBeschreiben(text, text);
 }
 
@@ -205,13 +260,22 @@ bool Vorleser::eventFilter(QObject *objekt, QEvent *ereignis)
     // A reader that presents the window by its title alone, as Orca 48 does,
     // hears the first status text once the window is first activated: shown
     // before, nobody listened.
-    if (objekt == m_fenster && ereignis->type() == QEvent::WindowActivate && !std::exchange(m_aktiviert, true))
-        Sprechen(m_status);
+    if (objekt == m_fenster && ereignis->type() == QEvent::WindowActivate && !std::exchange(m_aktiviert, true)) {
+        m_genannteTasten = MitTasten({});
+        Sprechen(MitTasten(m_status));
+    }
+#else
+    if (objekt == m_fenster && ereignis->type() == QEvent::FocusIn)
+        m_fokusUebernommen = static_cast<QFocusEvent *>(ereignis)->reason() == Qt::OtherFocusReason;
+    else if (objekt == m_fenster && ereignis->type() == QEvent::FocusOut)
+        m_fokusUebernommen = false;
 #endif
     // Covered, the area shows no figure, whatever its image still holds.
     if (objekt == m_abdeckung && ereignis->type() == QEvent::Show) {
         m_flaeche->setAccessibleDescription(KeineFigur);
+        m_figurteile->Leeren();
         StatusleisteBenennen();
+        TastenNennen();
     }
     return QObject::eventFilter(objekt, ereignis);
 }

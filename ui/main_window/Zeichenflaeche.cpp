@@ -38,6 +38,16 @@ std::array<long, 4> Zeichenflaeche::SchwarzeJeViertel() const
     return anzahl;
 }
 
+long Zeichenflaeche::SchwarzeIn(const QRect &bereich) const
+{
+    const QRect teil = bereich & m_bild.rect();
+    long anzahl = 0;
+    for (int zeile = teil.top(); zeile <= teil.bottom(); ++zeile)
+        for (int spalte = teil.left(); spalte <= teil.right(); ++spalte)
+            anzahl += m_schwarz[std::size_t(zeile) * std::size_t(m_bild.width()) + std::size_t(spalte)];
+    return anzahl;
+}
+
 void Zeichenflaeche::Auffrischen()
 {
     if (m_geaendert.isEmpty())

@@ -33,6 +33,8 @@ public:
     // How many pixels were last set black, per quarter of the area, by
     // column digit * 2 + row digit.
     std::array<long, 4> SchwarzeJeViertel() const;
+    // How many of them lie in the rectangle.
+    long SchwarzeIn(const QRect &bereich) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
