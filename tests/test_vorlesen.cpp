@@ -18,12 +18,16 @@
 #endif
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -168,6 +172,7 @@ private slots:
 
     void listenSagenIhreLage();
     void uebersichtSagtWasDasBildZeigt();
+    void hilfeSagtWieManDieFigurHoert();
     void bildschirmeNennenIhreTastenEinmal();
     void spielAusDenTeilen();
 
@@ -368,6 +373,26 @@ void TestVorlesen::uebersichtSagtWasDasBildZeigt()
                  u"D-: Spiegelung an der negativen Diagonale, der von links oben nach rechts unten; das weiße Viertel "
                  u"kommt nach links unten."_s,
              }));
+}
+
+// The help message, its visible text as it is, tells a listener where the
+// lists lie and how to walk the figure.
+void TestVorlesen::hilfeSagtWieManDieFigurHoert()
+{
+    TForm1 fenster;
+    QString gelesen;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->text(), u"Hier wählen Sie die Transformationen aus."_s);
+        gelesen = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+        box->accept();
+    });
+    fenster.findChild<QComboBox *>(u"ComboBox1"_s)->actions().constFirst()->trigger();
+    QCOMPARE(gelesen, u"Die Liste Quadrant null eins gilt für das Viertel links oben, null null für links unten, eins "
+                      u"null für rechts unten. Die Zeichenfläche hält jede Figur in Teilen: ihre Viertel, darin deren "
+                      u"Ecken. Mit Orca lesen Sie sie in der flachen Ansicht: Orcataste und Ziffernblock 7 an den "
+                      u"Anfang, dann Ziffernblock 9 und 7 Zeile für Zeile."_s);
 }
 
 // The start screen and the choice of mode, where no control takes the focus,
