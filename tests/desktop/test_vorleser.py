@@ -541,11 +541,12 @@ class MitOrca(unittest.TestCase):
         warten(lambda: "active" in fenster.zustaende(), "the main window to be active")
         status = fenster.eines("text", "Status")
 
-        def gesagt():
+        def gesagt(alles=False):
             with open(protokoll, encoding="utf-8", errors="replace") as datei:
-                # SPEECH OUTPUT: 'text' {voice} or 'text'{voice}
-                return [glatt(treffer[1]) for treffer in
-                        map(re.compile(r"SPEECH OUTPUT: '(.*)' ?\{").search, datei) if treffer]
+                # SPEECH OUTPUT: 'text' {voice} or 'text'{voice}; and all of it,
+                # what flat review says in a list of voices too: 'text'[{voice}]
+                muster = re.compile(r"SPEECH OUTPUT: '(.*)' ?\[?\{" if alles else r"SPEECH OUTPUT: '(.*)' ?\{")
+                return [glatt(treffer[1]) for treffer in map(muster.search, datei) if treffer]
 
         def bis_gesagt(bedingung, was):
             def da():
@@ -572,7 +573,32 @@ class MitOrca(unittest.TestCase):
         # The guess from what Orca said of the computer's figure alone.
         einleitung = glatt("Schwarz gezeichnet, die Figur des Computers.")
         figur = bis_gesagt(lambda z: next((t for t in z if t.startswith(einleitung)), None), "the computer's figure")
-        vermutung = vermutung_aus(figur[len(einleitung):].lstrip(". ") + ".")
+        # The guess from the pieces alone, as Orca's flat review reads them:
+        # Orca+KP_7 to the window's first line, then KP_9 line by line.
+        schon = len(gesagt())
+        time.sleep(1.5)
+        self.sitzung.xdotool("keydown", "Insert", "key", "KP_Home", "keyup", "Insert")
+        for _ in range(40):
+            time.sleep(0.5)
+            self.sitzung.tasten("KP_Page_Up")
+
+        def teile_gehoert(_):
+            teile = {t.rstrip(".") + "." for zeile in gesagt(alles=True)
+                     for t in re.findall(r"Figur des Computers[,:][^.]*(?:\.|$)", zeile)}
+            return sorted(teile) if len(teile) == 1 + 4 + 3 * 4 else None
+        teile = bis_gesagt(teile_gehoert, "the pieces of the computer's figure")
+        for teil in teile:
+            self.assertLessEqual(len(teil.split()), WORTE_JE_TEIL, teil)
+        aus_teilen = beschreibung_aus_teilen(teile, "Figur des Computers")
+        self.assertEqual(skizze(aus_teilen), skizze(figur[len(einleitung):].lstrip(". ") + "."))
+        vermutung = vermutung_aus(aus_teilen)
+        # What flat review read of the whole window, the status box too, apart,
+        # once Orca has read its last line.
+        time.sleep(2)
+        gelesen = range(schon, len(bis_gesagt(lambda z: z, "the end of flat review")))
+        # Orca answers for a key it takes late on a busy machine, and Qt hands
+        # the key on: a page or home key chose the first list's first item.
+        vorbelegt = any(gesagt()[i].startswith(f"{NAMEN['(0;1)']}, I") for i in gelesen)
         # Shift+F10 opens the focused list's help menu, its item spoken.
         time.sleep(1.5)
         self.sitzung.tasten("shift+F10")
@@ -581,6 +607,8 @@ class MitOrca(unittest.TestCase):
         # The last list chosen in its open popup, which opens on its first
         # item, with Return.
         tasten = waehlen({**vermutung, "(1;0)": "I"})[:-1]
+        if vorbelegt:
+            tasten.remove("Down")
         tasten += ["alt+Down"] + ["Down"] * ITEMS.index(vermutung["(1;0)"]) + ["Return"]
         schritt(tasten, 4)
         schritt(["Return"], 7)
@@ -599,10 +627,12 @@ class MitOrca(unittest.TestCase):
         choices = [glatt(f"{NAMEN[q]}, {gesagt_als(vermutung[q])}") for q in FENSTERREIHE]
         # Each status text and each result once, until the status bar is read;
         # a reader's own reading of the window, as the menu gives it back, apart.
-        vorher = [t for i, t in enumerate(vorher) if i == 0 or not vorher[i - 1].startswith(HAUPTTITEL)]
+        vorher = [t for i, t in enumerate(vorher)
+                  if i not in gelesen and (i == 0 or not vorher[i - 1].startswith(HAUPTTITEL))]
         for text, mal in [(STATUSTEXTE[2], 1), (STATUSTEXTE[6], 2), (einleitung, 1), (STATUSTEXTE[5], 1),
                           (STATUSTEXTE[4], 1), (gewonnen, 1), (STATUSTEXTE[7], 1), (STATUSTEXTE[8], 1),
-                          (aufgedeckt, 1), *((wahl, 1) for wahl in choices)]:
+                          (aufgedeckt, 1), *((wahl, 1) for wahl in choices[1:]),
+                          (choices[0], 0 if vorbelegt and vermutung["(0;1)"] == "I" else 1)]:
             self.assertEqual(sum(t.startswith(glatt(text)) for t in vorher), mal, f"how often Orca says {text!r}")
         # What Orca must say, in this order, whatever else it says between.
         erwartet = [
