@@ -404,12 +404,15 @@ void TestVorlesen::bildschirmeNennenIhreTastenEinmal()
     const QString tasten = u"Tasten: Alt+S, Selbst Vorgeben; Alt+L, Vorgeben Lassen."_s;
     if (!QAccessible::isActive())
         QSKIP("Qt tells a reader nothing here: its private headers are missing");
-    m_gehoert.clear();
     TForm1 fenster;
+    // Before the window shows, nobody listens.
+    m_gehoert.clear();
     fenster.show();
     QVERIFY(QTest::qWaitForWindowActive(&fenster));
     QAccessibleInterface *schnittstelle = QAccessible::queryAccessibleInterface(&fenster);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A reader presents the window by its title alone, and hears the rest.
+    QCOMPARE(schnittstelle->text(QAccessible::Description), QString());
     QCOMPARE(m_gehoert, QStringList{start});
 #else
     QCOMPARE(schnittstelle->text(QAccessible::Description), start);
