@@ -575,7 +575,9 @@ class MitOrca(unittest.TestCase):
         figur = bis_gesagt(lambda z: next((t for t in z if t.startswith(einleitung)), None), "the computer's figure")
         # The guess from the pieces alone, as Orca's flat review reads them:
         # Orca+KP_7 to the window's first line, then KP_9 line by line.
-        schon = len(gesagt())
+        # Orca writes its log in blocks: what it said before is counted apart.
+        schon = len(bis_gesagt(lambda z: any(t.startswith(glatt(STATUSTEXTE[5])) for t in z) and z,
+                               "the guess's status text"))
         time.sleep(1.5)
         self.sitzung.xdotool("keydown", "Insert", "key", "KP_Home", "keyup", "Insert")
         for _ in range(40):
