@@ -18,6 +18,7 @@
 #endif
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QAccessible>
@@ -30,6 +31,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -153,6 +155,14 @@ void Mithoeren(QAccessibleEvent *ereignis)
         && schnittstelle->role() == QAccessible::Notification)
         *Gehoert << schnittstelle->text(QAccessible::Name);
 #endif
+    // A list's item selected or focused, which a reader presents besides.
+    const auto art = ereignis->type();
+    if (art == QAccessible::Selection || art == QAccessible::SelectionAdd || art == QAccessible::Focus) {
+        // The event's interface is its child's, where it names one.
+        QAccessibleInterface *teil = ereignis->accessibleInterface();
+        if (teil && teil->role() == QAccessible::ListItem)
+            *Gehoert << u"Listenobjekt "_s + teil->text(QAccessible::Name);
+    }
 }
 
 } // namespace
@@ -174,6 +184,7 @@ private slots:
     void uebersichtSagtWasDasBildZeigt();
     void hilfeSagtWieManDieFigurHoert();
     void bildschirmeNennenIhreTastenEinmal();
+    void buchstabeWaehltEinmal();
     void spielAusDenTeilen();
 
 private:
@@ -442,6 +453,39 @@ void TestVorlesen::bildschirmeNennenIhreTastenEinmal()
     QCOMPARE(m_gehoert, QStringList{});
     QCOMPARE(schnittstelle->text(QAccessible::Description), wahl + u' ' + tasten);
 #endif
+}
+
+// A letter typed on a closed list chooses its item, told once, as the
+// choice: the hidden popup's list shows no item to a reader.
+void TestVorlesen::buchstabeWaehltEinmal()
+{
+    if (!QAccessible::isActive())
+        QSKIP("Qt tells a reader nothing here: its private headers are missing");
+    TForm1 fenster;
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    fenster.findChild<QAbstractButton *>(u"SRColorButton1"_s)->click();
+    fenster.findChild<QAbstractButton *>(u"Button1"_s)->click();
+    auto *liste = fenster.findChild<QComboBox *>(u"ComboBox3"_s);
+    QTRY_VERIFY(liste->hasFocus());
+    // Opened and closed once, so that the popup's list is there.
+    liste->showPopup();
+    liste->hidePopup();
+    for (const auto &[buchstabe, gewaehlt, gesagt] :
+         {std::tuple{"r", "R90", "Quadrant null eins, R90"}, std::tuple{"r", "R180", "Quadrant null eins, R180"},
+          std::tuple{"h", "H", "Quadrant null eins, H"}, std::tuple{"d", "D+", "Quadrant null eins, D plus"}}) {
+        m_gehoert.clear();
+        QTest::keyClicks(liste, QLatin1StringView(buchstabe));
+        QCOMPARE(liste->currentText(), QLatin1StringView(gewaehlt));
+        QCOMPARE(fenster.findChild<QLabel *>(u"Label1"_s)->text(), QLatin1StringView(gewaehlt));
+        QCOMPARE(m_gehoert, QStringList{QString::fromUtf8(gesagt)});
+        // The item search starts anew with each letter, as a person types.
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    }
+    // Opened, the popup's list shows the choice.
+    liste->showPopup();
+    QCOMPARE(liste->view()->currentIndex().row(), 6);
+    liste->hidePopup();
 }
 
 // A game as a listener plays it: the computer's figure in pieces, then

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -251,8 +252,20 @@ bool Vorleser::eventFilter(QObject *objekt, QEvent *ereignis)
         if (objekt == m_popups[i] && ereignis->type() == QEvent::Hide)
             m_ausDemPopup[i] = true;
         // Keys on the closed list choose there.
-        else if (objekt == m_quadranten[i].liste && ereignis->type() == QEvent::KeyPress)
+        else if (objekt == m_quadranten[i].liste && ereignis->type() == QEvent::KeyPress) {
             m_ausDemPopup[i] = false;
+            // A letter on the closed list chooses by the hidden popup's
+            // selection, which Orca 43 and 48 present as an open list ("List
+            // with 8 items", the item) before the choice is announced: the
+            // popup's list moves quietly, and the choice is heard once.
+            QComboBox *liste = m_quadranten[i].liste;
+            const auto *taste = static_cast<QKeyEvent *>(ereignis);
+            if (!liste->view()->isVisible() && !taste->text().isEmpty() && taste->text().at(0).isPrint()
+                && !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+                const QSignalBlocker still(liste->view()->selectionModel());
+                return static_cast<QObject *>(liste)->event(ereignis);
+            }
+        }
         else if (objekt == m_quadranten[i].liste && ereignis->type() == QEvent::FocusOut)
             NameUebernehmen(i);
     }
