@@ -96,6 +96,26 @@ std::string Figurbeschreibung(const Vorschrift &vorschrift)
     return text;
 }
 
+Leerstellen LeerstellenDerFigur(const Vorschrift &vorschrift)
+{
+    Maskentabelle masken{};
+    Maske(masken);
+    Raster raster;
+    Zeichnen(vorschrift, Stufen, Schwarz, masken, raster);
+
+    Leerstellen leer;
+    leer.viertel = LeeresViertel(raster, 0, 0, Seite);
+    for (std::size_t viertel = 0; viertel < 4; ++viertel) {
+        const int vx = int(viertel / 2) * Seite / 2;
+        const int vy = int(viertel % 2) * Seite / 2;
+        leer.ecke[viertel] = LeeresViertel(raster, vx, vy, Seite / 2);
+        for (std::size_t teil = 0; teil < 4; ++teil)
+            leer.kleineEcke[viertel][teil] = LeeresViertel(raster, vx + int(teil / 2) * Seite / 4,
+                                                           vy + int(teil % 2) * Seite / 4, Seite / 4);
+    }
+    return leer;
+}
+
 std::string SchwarzBleibt(const std::array<long, 4> &jeViertel)
 {
     long zusammen = 0;

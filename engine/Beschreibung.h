@@ -21,6 +21,19 @@ std::string Lagewort(std::size_t viertel);
 // the rule is named.
 std::string Figurbeschreibung(const Vorschrift &vorschrift);
 
+// Where a figure stays empty at the three levels that tell it from every
+// other: the empty quarter of the area, the empty corner of each quarter and
+// the empty corner of each of its corners, all by column digit * 2 + row
+// digit. What stands for the empty quarter, and for an empty corner, means
+// nothing.
+struct Leerstellen
+{
+    std::size_t viertel = 3;
+    std::array<std::size_t, 4> ecke{};
+    std::array<std::array<std::size_t, 4>, 4> kleineEcke{};
+};
+Leerstellen LeerstellenDerFigur(const Vorschrift &vorschrift);
+
 // Where black is left of a figure after another was drawn over it, quarter by
 // quarter: the pixels left in each, by column digit * 2 + row digit. The
 // upper right quarter holds no figure.

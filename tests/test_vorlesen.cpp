@@ -35,8 +35,17 @@ const QString Warten = u"Bitte warten - der Computer berechnet das Fraktal"_s;
 const QString Anzeigen = u"Bestätigen Sie mit \"OK\" die Anzeige der Bildungsvoroschrift des Computers."_s;
 const QString Aufgedeckt =
     u"In den schwarzen Quadraten wird nun die Bildungsvorschrift des gegebenen Fraktals angegeben."_s;
-const QString EigeneFigur = u"Schwarz gezeichnet, die Figur der Bildungsvorschrift Quadrant null eins D minus, "
-                            u"Quadrant null null D plus und Quadrant eins null I."_s;
+const QString EigeneFigur =
+    u"Schwarz gezeichnet, die Figur der Bildungsvorschrift Quadrant null eins D minus, Quadrant null null D plus "
+    u"und Quadrant eins null I. Das Viertel rechts oben bleibt leer. Im Viertel links oben bleibt die Ecke links "
+    u"unten leer, in seiner Ecke links oben deren Ecke rechts oben, in der rechts oben deren Ecke links unten und "
+    u"in der rechts unten deren Ecke links unten. Im Viertel links unten bleibt die Ecke rechts oben leer, in "
+    u"seiner Ecke links oben deren Ecke rechts oben, in der links unten deren Ecke rechts oben und in der rechts "
+    u"unten deren Ecke links unten. Im Viertel rechts unten bleibt die Ecke rechts oben leer, in seiner Ecke links "
+    u"oben deren Ecke links unten, in der links unten deren Ecke rechts oben und in der rechts unten deren Ecke "
+    u"rechts oben."_s;
+// The keys of the option choice, told with its status text.
+const QString OptionenTasten = Optionen + u" Tasten: Alt+S, Selbst Vorgeben; Alt+L, Vorgeben Lassen."_s;
 
 // What the reader is told to speak, in order: Qt's announcements where it
 // has them, else the notifications shown.
@@ -140,14 +149,19 @@ private slots:
     {
         QTest::addColumn<int>("schritt");
         QTest::addColumn<QStringList>("gesagt");
-        QTest::newRow("Programm starten") << 0 << QStringList{Optionen};
+        QTest::newRow("Programm starten") << 0 << QStringList{OptionenTasten};
         QTest::newRow("Selbst Vorgeben") << 1 << QStringList{EigeneEingabe};
         QTest::newRow("D- chosen on the closed list") << 2 << QStringList{u"Quadrant null eins, D minus"_s};
         QTest::newRow("D- and D+ by End and Up")
             << 3 << QStringList{u"Quadrant null null, D minus"_s, u"Quadrant null null, D plus"_s};
         QTest::newRow("the last list chosen") << 4 << QStringList{u"Quadrant eins null, I"_s, Bestaetigen};
         QTest::newRow("OK draws the figure") << 5 << QStringList{Warten, EigeneFigur, Start};
-        QTest::newRow("OK back to the options") << 6 << QStringList{Optionen};
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QTest::newRow("OK back to the options") << 6 << QStringList{OptionenTasten};
+#else
+        // The window takes the focus, and a reader reads its description.
+        QTest::newRow("OK back to the options") << 6 << QStringList{};
+#endif
     }
 
     void ansagenImEigenenSpiel()

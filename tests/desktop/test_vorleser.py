@@ -38,6 +38,12 @@ LAGE = {"links unten": (0, 0), "links oben": (0, 1), "rechts unten": (1, 0), "re
 # overview of the transformations shows: two symmetries each.
 LEERE_ECKE = {(1, 1): ("I", "D+"), (0, 1): ("R90", "V"), (0, 0): ("R180", "D-"), (1, 0): ("R270", "H")}
 
+# The keys a screen offers where no control holds the focus, told with its status text.
+TASTEN_START = "Tasten: Alt+P, Programm Starten."
+TASTEN_WAHL = "Tasten: Alt+S, Selbst Vorgeben; Alt+L, Vorgeben Lassen."
+# The most words a piece of the figure may take.
+WORTE_JE_TEIL = 25
+
 EINSTELLUNGEN = argparse.Namespace()
 
 
@@ -74,6 +80,32 @@ def leere_bloecke(beschreibung):
             ecken.append(teil(teil(viertel, ecke[1]), ecke[2]))
         bloecke[viertel] = ecken
     return bloecke
+
+
+def figurteile(flaeche):
+    """The drawing area's pieces, as a reader walks them: each figure, then
+    its quarters, each followed by its corners."""
+    return [e.name for e in flaeche.alle()]
+
+
+def beschreibung_aus_teilen(teile, figur):
+    """What the pieces of one figure say, put together as the one long text
+    says it, for the sketch."""
+    lage = r"(links oben|links unten|rechts oben|rechts unten)"
+    ganz = next(re.fullmatch(rf"{figur}: das Viertel {lage} bleibt leer\.", t) for t in teile
+                if re.fullmatch(rf"{figur}: das Viertel {lage} bleibt leer\.", t))
+    text = f"Das Viertel {ganz[1]} bleibt leer."
+    for t in teile:
+        viertel = re.fullmatch(rf"{figur}, Viertel {lage}: die Ecke {lage} bleibt leer\.", t)
+        if not viertel:
+            continue
+        text += f" Im Viertel {viertel[1]} bleibt die Ecke {viertel[2]} leer"
+        for u in teile:
+            ecke = re.fullmatch(rf"{figur}, Viertel {viertel[1]}, Ecke {lage}: deren Ecke {lage} bleibt leer\.", u)
+            if ecke:
+                text += f", in der {ecke[1]} deren Ecke {ecke[2]}"
+        text += "."
+    return text
 
 
 def skizze(beschreibung):
@@ -126,6 +158,9 @@ class Ansagen:
     def _fokussiert(self, ereignis):
         if ereignis.detail1:
             self._fokus = ereignis.source
+            # A window that takes the focus is read by its title and description.
+            if ereignis.source.getRole() == sitzung.pyatspi.ROLE_FRAME and ereignis.source.description:
+                self.gehoert.append(ereignis.source.description)
         elif ereignis.source == self._fokus:
             self._fokus = None
 
@@ -148,7 +183,7 @@ class Ansagen:
         def da():
             self.pumpen()
             if bis is not None:
-                return bis in self.gehoert[self._gelesen:]
+                return any(t == bis or t.endswith(" " + bis) for t in self.gehoert[self._gelesen:])
             return len(self.gehoert) >= self._gelesen + anzahl
         warten(da, f"{anzahl} announcements of {was} (heard {self.gehoert[self._gelesen:]})", zeit)
         # A moment more, to hear any that should not come.
@@ -193,6 +228,12 @@ class Vorleser(unittest.TestCase):
             anderswo = [e for e in fenster.alle() if "focused" in e.zustaende()]
             raise AssertionError(f"{fehler}; focused: {anderswo}; the window: {sorted(fenster.zustaende())}") from None
 
+    def assertMitTastenEinmal(self, gehoert):
+        """The choice of mode, heard once, and its keys: from the window that
+        takes the focus, or announced."""
+        self.assertEqual(sum(t.startswith(STATUSTEXTE[2]) for t in gehoert), 1, gehoert)
+        self.assertEqual(" ".join(gehoert), f"{STATUSTEXTE[2]} {TASTEN_WAHL}")
+
     def assertNichtsGewaehlt(self, listen):
         """The lists read as the screen shows them: nothing chosen."""
         self.assertEqual([liste.name for liste in listen], [NAMEN[q] for q in FENSTERREIHE])
@@ -203,11 +244,12 @@ class Vorleser(unittest.TestCase):
         fenster = self.starten()
         ansagen = Ansagen(fenster)
         self.sitzung.tasten("p")
-        self.assertEqual(ansagen.neue(1, "the options"), [STATUSTEXTE[2]])
+        # With the keys the screen offers: no control holds the focus to tell them.
+        self.assertEqual(ansagen.neue(1, "the options"), [f"{STATUSTEXTE[2]} {TASTEN_WAHL}"])
         # Read when the window gets the focus: the window's description; where
         # Qt announces (6.8), a reader presents a window by its title alone,
         # and the window carries none.
-        self.assertIn(fenster.knoten.description, (STATUSTEXTE[2], ""))
+        self.assertIn(fenster.knoten.description, (f"{STATUSTEXTE[2]} {TASTEN_WAHL}", ""))
 
         # What flat review walks: panes, the squares by quadrant, the status bar.
         self.assertEqual([e.name for e in fenster.alle("panel")],
@@ -218,6 +260,11 @@ class Vorleser(unittest.TestCase):
         self.assertEqual(statusleiste.eines("text", "Status").text, statusbox(2))
         flaeche = fenster.eines("image", "Zeichenfläche")
         self.assertEqual(flaeche.knoten.description, "Keine Figur.")
+        self.assertEqual(figurteile(flaeche), [])
+        # Each list says where its quadrant lies.
+        for q, lage in zip(FENSTERREIHE, ("links oben", "links unten", "rechts unten")):
+            self.assertEqual(fenster.eines("combo box", NAMEN[q]).knoten.description,
+                             f"Hier geben Sie die Bildungsvorschrift ein, für das Viertel {lage}.")
 
         self.sitzung.tasten("alt+s")
         self.assertEqual(ansagen.neue(1, "the own mode"), [STATUSTEXTE[3]])
@@ -246,18 +293,28 @@ class Vorleser(unittest.TestCase):
         ansagen.pumpen()
 
         eigene = {"(0;1)": "I", "(0;0)": "R90", "(1;0)": "I"}
-        beschreibung = f"Schwarz gezeichnet, die Figur der Bildungsvorschrift {vorschrift(eigene)}."
         self.sitzung.tasten("Return")
-        self.assertEqual(ansagen.neue(3, "the own figure"), [STATUSTEXTE[6], beschreibung, STATUSTEXTE[0]])
+        gehoert = ansagen.neue(3, "the own figure")
+        self.assertEqual((gehoert[0], gehoert[2]), (STATUSTEXTE[6], STATUSTEXTE[0]))
+        beschreibung = gehoert[1]
+        # The own figure is told as the computer's is, besides its rule.
+        vorweg = f"Schwarz gezeichnet, die Figur der Bildungsvorschrift {vorschrift(eigene)}. "
+        self.assertTrue(beschreibung.startswith(vorweg), beschreibung)
+        sollfigur = sitzung.figur(EINSTELLUNGEN.figur, 3, *(eigene[q] for q in WERKZEUGREIHE))[1]
+        self.assertEqual(skizze(beschreibung[len(vorweg):]), sollfigur)
         self.assertEqual(flaeche.knoten.description, beschreibung)
+        teile = figurteile(flaeche)
+        self.assertEqual(teile[0], "Ihre Figur: das Viertel rechts oben bleibt leer.")
+        self.assertEqual(skizze(beschreibung_aus_teilen(teile, "Ihre Figur")), sollfigur)
         # OK, the next step, holds the focus; the status bar reads it all again.
         # By the role itself: its name changed between versions of the bus.
         ok = next(e for e in fenster.alle(name="OK") if e.knoten.getRole() == sitzung.pyatspi.ROLE_PUSH_BUTTON)
         self.assertFokusBei(ok, "after the own figure")
         self.assertEqual(statusleiste.name, f"{STATUSTEXTE[0]} {beschreibung}")
         self.sitzung.tasten("Return")
-        self.assertEqual(ansagen.neue(1, "the start again"), [STATUSTEXTE[2]])
+        self.assertMitTastenEinmal(ansagen.neue(None, "the start again", bis=TASTEN_WAHL))
         self.assertEqual(flaeche.knoten.description, "Keine Figur.")
+        self.assertEqual(figurteile(flaeche), [])
         self.assertEqual(statusleiste.name, STATUSTEXTE[2])
 
         # A game won by what is heard alone, and one lost.
@@ -271,9 +328,15 @@ class Vorleser(unittest.TestCase):
                 figur_des_computers = gehoert[1][len(einleitung):]
                 self.assertNichtsGewaehlt(listen)
                 self.assertFokusBei(listen[0], "after the computer's figure")
+                # The figure in pieces, each short, that tell it as the long text does.
+                teile_des_computers = figurteile(flaeche)
+                self.assertEqual(len(teile_des_computers), 1 + 4 + 3 * 4, teile_des_computers)
+                for teil in teile_des_computers:
+                    self.assertLessEqual(len(teil.split()), WORTE_JE_TEIL, teil)
+                aus_teilen = beschreibung_aus_teilen(teile_des_computers, "Figur des Computers")
 
-                vermutung = vermutung_aus(figur_des_computers) if runde == "won" else dict.fromkeys(FENSTERREIHE,
-                                                                                                       "I")
+                # Won from the pieces alone.
+                vermutung = vermutung_aus(aus_teilen) if runde == "won" else dict.fromkeys(FENSTERREIHE, "I")
                 # Heard as typed: a reader reads each choice before the next key.
                 for taste in waehlen(vermutung):
                     vorher = len(ansagen.gehoert)
@@ -288,6 +351,17 @@ class Vorleser(unittest.TestCase):
                 self.assertEqual((gehoert[0], gehoert[2]), (STATUSTEXTE[6], STATUSTEXTE[7]))
                 vermutung_gezeichnet = gehoert[1]
                 self.assertFokusBei(ok, "after the guess")
+                # The computer's figure is still there to walk, beside what is
+                # left black and the guess.
+                teile = figurteile(flaeche)
+                self.assertEqual(teile[:len(teile_des_computers)], teile_des_computers)
+                ganze = [e.name for e in flaeche.kinder()]
+                self.assertEqual([g.split(":")[0] for g in ganze], ["Figur des Computers", "Schwarz bleibt",
+                                                                    "Ihre Vermutung"])
+                if runde == "won":
+                    self.assertEqual(ganze[1], "Schwarz bleibt: kein Pixel.")
+                for teil in teile:
+                    self.assertLessEqual(len(teil.split()), WORTE_JE_TEIL, teil)
                 self.sitzung.tasten("Return")
                 gehoert = ansagen.neue(2, "the reveal")
                 warten(lambda: fenster.eines("text", "Status").text == statusbox(8), "the reveal's status text")
@@ -303,6 +377,7 @@ class Vorleser(unittest.TestCase):
                 _, gelb = sitzung.figur(EINSTELLUNGEN.figur, 9, *(vermutung[q] for q in WERKZEUGREIHE))
                 self.assertEqual(skizze(figur_des_computers),
                                  sitzung.figur(EINSTELLUNGEN.figur, 3, *(computer[q] for q in WERKZEUGREIHE))[1])
+                self.assertEqual(skizze(aus_teilen), skizze(figur_des_computers))
                 uebrig = schwarz - gelb
                 if runde == "won":
                     self.assertEqual(uebrig, set())
@@ -323,15 +398,23 @@ class Vorleser(unittest.TestCase):
                 if runde == "won":
                     self.assertEqual(figur_der_vermutung, figur_des_computers)
                 self.sitzung.tasten("Return")
-                self.assertEqual(ansagen.neue(1, "the end of the round"), [STATUSTEXTE[2]])
+                self.assertMitTastenEinmal(ansagen.neue(None, "the end of the round", bis=TASTEN_WAHL))
 
         # The secondary windows.
         self.sitzung.tasten("ctrl+t")
         uebersicht = self.programm.fenster("dialog", "Transformationen")
-        self.assertEqual(uebersicht.knoten.description.splitlines(),
+        # Each line with what its picture shows: the sense of a turn, and
+        # where the white quarter goes.
+        zeilen = uebersicht.knoten.description.splitlines()
+        self.assertEqual([z.split(",")[0] for z in zeilen],
                          ["I: Identität", "R90: Drehung um 90°", "R180: Drehung um 180°", "R270: Drehung um 270°",
                           "H: Spiegelung an der Horizontalen", "V: Spiegelung an der Vertikalen",
                           "D+: Spiegelung an der positiven Diagonale", "D-: Spiegelung an der negativen Diagonale"])
+        self.assertIn("gegen den Uhrzeigersinn", zeilen[1])
+        for zeile, item in zip(zeilen, ITEMS):
+            weiss = next(lage for lage, leer in LAGE.items() if item in LEERE_ECKE[leer])
+            self.assertTrue(zeile.endswith(f"das weiße Viertel {'bleibt' if item in ('I', 'D+') else 'kommt nach'} "
+                                           f"{weiss}."), zeile)
         self.assertEqual(uebersicht.eines("image").name,
                          "Bild der acht Transformationen, je am Quadrat mit leerem rechten oberen Viertel gezeigt")
         self.sitzung.tasten("Return")
@@ -458,11 +541,12 @@ class MitOrca(unittest.TestCase):
         warten(lambda: "active" in fenster.zustaende(), "the main window to be active")
         status = fenster.eines("text", "Status")
 
-        def gesagt():
+        def gesagt(alles=False):
             with open(protokoll, encoding="utf-8", errors="replace") as datei:
-                # SPEECH OUTPUT: 'text' {voice} or 'text'{voice}
-                return [glatt(treffer[1]) for treffer in
-                        map(re.compile(r"SPEECH OUTPUT: '(.*)' ?\{").search, datei) if treffer]
+                # SPEECH OUTPUT: 'text' {voice} or 'text'{voice}; and all of it,
+                # what flat review says in a list of voices too: 'text'[{voice}]
+                muster = re.compile(r"SPEECH OUTPUT: '(.*)' ?\[?\{" if alles else r"SPEECH OUTPUT: '(.*)' ?\{")
+                return [glatt(treffer[1]) for treffer in map(muster.search, datei) if treffer]
 
         def bis_gesagt(bedingung, was):
             def da():
@@ -489,7 +573,34 @@ class MitOrca(unittest.TestCase):
         # The guess from what Orca said of the computer's figure alone.
         einleitung = glatt("Schwarz gezeichnet, die Figur des Computers.")
         figur = bis_gesagt(lambda z: next((t for t in z if t.startswith(einleitung)), None), "the computer's figure")
-        vermutung = vermutung_aus(figur[len(einleitung):].lstrip(". ") + ".")
+        # The guess from the pieces alone, as Orca's flat review reads them:
+        # Orca+KP_7 to the window's first line, then KP_9 line by line.
+        # Orca writes its log in blocks: what it said before is counted apart.
+        schon = len(bis_gesagt(lambda z: any(t.startswith(glatt(STATUSTEXTE[5])) for t in z) and z,
+                               "the guess's status text"))
+        time.sleep(1.5)
+        self.sitzung.xdotool("keydown", "Insert", "key", "KP_Home", "keyup", "Insert")
+        for _ in range(40):
+            time.sleep(0.5)
+            self.sitzung.tasten("KP_Page_Up")
+
+        def teile_gehoert(_):
+            teile = {t.rstrip(".") + "." for zeile in gesagt(alles=True)
+                     for t in re.findall(r"Figur des Computers[,:][^.]*(?:\.|$)", zeile)}
+            return sorted(teile) if len(teile) == 1 + 4 + 3 * 4 else None
+        teile = bis_gesagt(teile_gehoert, "the pieces of the computer's figure")
+        for teil in teile:
+            self.assertLessEqual(len(teil.split()), WORTE_JE_TEIL, teil)
+        aus_teilen = beschreibung_aus_teilen(teile, "Figur des Computers")
+        self.assertEqual(skizze(aus_teilen), skizze(figur[len(einleitung):].lstrip(". ") + "."))
+        vermutung = vermutung_aus(aus_teilen)
+        # What flat review read of the whole window, the status box too, apart,
+        # once Orca has read its last line.
+        time.sleep(2)
+        gelesen = range(schon, len(bis_gesagt(lambda z: z, "the end of flat review")))
+        # Orca answers for a key it takes late on a busy machine, and Qt hands
+        # the key on: a page or home key chose the first list's first item.
+        vorbelegt = any(gesagt()[i].startswith(f"{NAMEN['(0;1)']}, I") for i in gelesen)
         # Shift+F10 opens the focused list's help menu, its item spoken.
         time.sleep(1.5)
         self.sitzung.tasten("shift+F10")
@@ -498,6 +609,8 @@ class MitOrca(unittest.TestCase):
         # The last list chosen in its open popup, which opens on its first
         # item, with Return.
         tasten = waehlen({**vermutung, "(1;0)": "I"})[:-1]
+        if vorbelegt:
+            tasten.remove("Down")
         tasten += ["alt+Down"] + ["Down"] * ITEMS.index(vermutung["(1;0)"]) + ["Return"]
         schritt(tasten, 4)
         schritt(["Return"], 7)
@@ -516,10 +629,12 @@ class MitOrca(unittest.TestCase):
         choices = [glatt(f"{NAMEN[q]}, {gesagt_als(vermutung[q])}") for q in FENSTERREIHE]
         # Each status text and each result once, until the status bar is read;
         # a reader's own reading of the window, as the menu gives it back, apart.
-        vorher = [t for i, t in enumerate(vorher) if i == 0 or not vorher[i - 1].startswith(HAUPTTITEL)]
+        vorher = [t for i, t in enumerate(vorher)
+                  if i not in gelesen and (i == 0 or not vorher[i - 1].startswith(HAUPTTITEL))]
         for text, mal in [(STATUSTEXTE[2], 1), (STATUSTEXTE[6], 2), (einleitung, 1), (STATUSTEXTE[5], 1),
                           (STATUSTEXTE[4], 1), (gewonnen, 1), (STATUSTEXTE[7], 1), (STATUSTEXTE[8], 1),
-                          (aufgedeckt, 1), *((wahl, 1) for wahl in choices)]:
+                          (aufgedeckt, 1), *((wahl, 1) for wahl in choices[1:]),
+                          (choices[0], 0 if vorbelegt and vermutung["(0;1)"] == "I" else 1)]:
             self.assertEqual(sum(t.startswith(glatt(text)) for t in vorher), mal, f"how often Orca says {text!r}")
         # What Orca must say, in this order, whatever else it says between.
         erwartet = [

@@ -37,10 +37,11 @@ bool JaNein(QWidget *eltern, const QString &titel, const QString &text)
     return box.exec() == QMessageBox::Yes;
 }
 
-void Hinweis(QWidget *eltern, const QString &titel, const QString &text)
+void Hinweis(QWidget *eltern, const QString &titel, const QString &text, const QString &vorgelesen)
 {
     QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::NoButton, eltern);
     einrichten(box, QMessageBox::Ok, QMessageBox::Ok);
+    box.setAccessibleDescription(vorgelesen);
     box.exec();
 }
 

@@ -3,7 +3,8 @@
 
 #pragma once
 
-class QString;
+#include <QString>
+
 class QWidget;
 
 // Message boxes as the program asks them: no icon, modal for the whole
@@ -13,7 +14,7 @@ namespace Meldung {
 // Yes and No, Yes the default. True when the user answers Yes.
 bool JaNein(QWidget *eltern, const QString &titel, const QString &text);
 
-// A single OK.
-void Hinweis(QWidget *eltern, const QString &titel, const QString &text);
+// A single OK; a screen reader reads the box's description besides the text.
+void Hinweis(QWidget *eltern, const QString &titel, const QString &text, const QString &vorgelesen = {});
 
 } // namespace Meldung

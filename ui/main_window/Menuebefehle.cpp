@@ -69,7 +69,12 @@ void TForm1::MenuesEinrichten()
 
 void TForm1::Hilfe1Click(QObject *)
 {
-    Meldung::Hinweis(this, u"Hilfe"_s, u"Hier wählen Sie die Transformationen aus."_s);
+    // What a listener needs besides: where each list lies, and how to hear the figure.
+    Meldung::Hinweis(this, u"Hilfe"_s, u"Hier wählen Sie die Transformationen aus."_s,
+                     u"Die Liste Quadrant null eins gilt für das Viertel links oben, null null für links unten, eins "
+                     u"null für rechts unten. Die Zeichenfläche hält jede Figur in Teilen: ihre Viertel, darin deren "
+                     u"Ecken. Mit Orca lesen Sie sie in der flachen Ansicht: Orcataste und Ziffernblock 7 an den "
+                     u"Anfang, dann Ziffernblock 9 und 7 Zeile für Zeile."_s);
 }
 
 void TForm1::bersichtberdieTransformationen1Click(QObject *)

@@ -7,10 +7,13 @@
 #include "components/Zugaenglichkeit.h"
 #include "main_window/Zeichenflaeche.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -52,16 +55,21 @@ Vorleser::Vorleser(QMainWindow *fenster, const QList<QWidget *> &flaechen, QWidg
     for (QWidget *feld : flaechen)
         Zugaenglichkeit::RolleGeben(feld, QAccessible::Pane);
     Zugaenglichkeit::RolleGeben(statusleiste, QAccessible::StatusBar);
-    Zugaenglichkeit::RolleGeben(flaeche, QAccessible::Graphic);
+    // An image holding the figure in pieces.
+    m_figurteile = new Figurteile(flaeche);
     m_ansagen = new Ansagen(statusleiste);
     flaeche->setAccessibleDescription(KeineFigur);
     abdeckung->installEventFilter(this);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     fenster->installEventFilter(this);
-#endif
+    for (QAbstractButton *knopf : fenster->findChildren<QAbstractButton *>())
+        if (knopf->text().contains(u'&'))
+            m_knoepfe.push_back(knopf);
     for (std::size_t i = 0; i < quadranten.size(); ++i) {
         QComboBox *liste = quadranten[i].liste;
         m_listennamen[i] = liste->accessibleName();
+        // The name says which quadrant, not where it lies on the screen.
+        liste->setAccessibleDescription(liste->toolTip() + u", für das Viertel "_s
+                                        + Text(engine::Lagewort(quadranten[i].eintrag)) + u'.');
         Zugaenglichkeit::NamenBehalten(liste);
         KontextmenueAufUmschaltF10(liste);
         BeimErstenZeigen(liste, [this, liste, i] {
@@ -94,15 +102,62 @@ void Vorleser::Status(const QString &text)
     if (text == m_status)
         return;
     m_status = text;
+    StatusleisteBenennen();
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // Read with the window's title when the window gets the focus. Where Qt
     // announces, the window carries none: Orca 48 presents a window by its
     // title alone, and would speak each new description of the window that
     // holds the focus besides the announcement.
-    m_fenster->setAccessibleDescription(text);
+    m_fenster->setAccessibleDescription(MitTasten(text));
+    // Orca 43 reads the description of the window that has just taken the
+    // focus from a hidden control; announced besides, the text came twice.
+    // Should a control take the focus on (a mode's first list), the window
+    // is not read, and the text is announced then.
+    if (std::exchange(m_fokusUebernommen, false)) {
+        m_genannteTasten = MitTasten({});
+        m_zurueckgehalten = text;
+        return;
+    }
 #endif
-    StatusleisteBenennen();
-    Sprechen(text);
+    if (m_fenster->hasFocus()) {
+        m_genannteTasten = MitTasten({});
+        Sprechen(MitTasten(text));
+    } else {
+        Sprechen(text);
+    }
+}
+
+QString Vorleser::MitTasten(const QString &status) const
+{
+    QStringList tasten;
+    for (const QAbstractButton *knopf : m_knoepfe) {
+        if (!knopf->isVisibleTo(m_fenster) || !knopf->isEnabled())
+            continue;
+        const QString text = knopf->text();
+        tasten << u"Alt+"_s + text.at(text.indexOf(u'&') + 1).toUpper() + u", "_s
+                      + QString(text).remove(u'&').trimmed();
+    }
+    if (tasten.isEmpty())
+        return status;
+    const QString genannt = u"Tasten: "_s + tasten.join(u"; "_s) + u'.';
+    return status.isEmpty() ? genannt : status + u' ' + genannt;
+}
+
+void Vorleser::TastenNennen()
+{
+    // The buttons of a screen are enabled after its status text, when the
+    // screen comes back: their keys follow it.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    m_fenster->setAccessibleDescription(MitTasten(m_status));
+#endif
+    const QString tasten = MitTasten({});
+    if (!m_fenster->hasFocus() || tasten == m_genannteTasten)
+        return;
+    m_genannteTasten = tasten;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!tasten.isEmpty())
+        Sprechen(tasten);
+#endif
 }
 
 void Vorleser::Gewaehlt(QComboBox *liste)
@@ -152,7 +207,10 @@ void Vorleser::Gezeichnet(Figur figur, const engine::Vorschrift &vorschrift)
     QString text;
     switch (figur) {
     case Figur::Eigene:
-        text = u"Schwarz gezeichnet, die Figur der Bildungsvorschrift %1."_s.arg(Vorschrifttext(vorschrift));
+        // Told as the computer's is, so that a listener learns what each
+        // transformation does to the figure.
+        text = u"Schwarz gezeichnet, die Figur der Bildungsvorschrift %1. "_s.arg(Vorschrifttext(vorschrift))
+               + Text(engine::Figurbeschreibung(vorschrift));
         break;
     case Figur::DesComputers:
         text = u"Schwarz gezeichnet, die Figur des Computers. "_s + Text(engine::Figurbeschreibung(vorschrift));
@@ -162,6 +220,7 @@ void Vorleser::Gezeichnet(Figur figur, const engine::Vorschrift &vorschrift)
                + u" Die Figur Ihrer Vermutung. "_s + Text(engine::Figurbeschreibung(vorschrift));
         break;
     }
+    m_figurteile->Gezeichnet(figur, vorschrift);
     FlaecheBeschreiben(text, text);
 }
 
@@ -197,8 +256,20 @@ bool Vorleser::eventFilter(QObject *objekt, QEvent *ereignis)
         if (objekt == m_popups[i] && ereignis->type() == QEvent::Hide)
             m_ausDemPopup[i] = true;
         // Keys on the closed list choose there.
-        else if (objekt == m_quadranten[i].liste && ereignis->type() == QEvent::KeyPress)
+        else if (objekt == m_quadranten[i].liste && ereignis->type() == QEvent::KeyPress) {
             m_ausDemPopup[i] = false;
+            // A letter on the closed list chooses by the hidden popup's
+            // selection, which Orca 43 and 48 present as an open list ("List
+            // with 8 items", the item) before the choice is announced: the
+            // popup's list moves quietly, and the choice is heard once.
+            QComboBox *liste = m_quadranten[i].liste;
+            const auto *taste = static_cast<QKeyEvent *>(ereignis);
+            if (!liste->view()->isVisible() && !taste->text().isEmpty() && taste->text().at(0).isPrint()
+                && !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+                const QSignalBlocker still(liste->view()->selectionModel());
+                return static_cast<QObject *>(liste)->event(ereignis);
+            }
+        }
         else if (objekt == m_quadranten[i].liste && ereignis->type() == QEvent::FocusOut)
             NameUebernehmen(i);
     }
@@ -206,13 +277,26 @@ bool Vorleser::eventFilter(QObject *objekt, QEvent *ereignis)
     // A reader that presents the window by its title alone, as Orca 48 does,
     // hears the first status text once the window is first activated: shown
     // before, nobody listened.
-    if (objekt == m_fenster && ereignis->type() == QEvent::WindowActivate && !std::exchange(m_aktiviert, true))
-        Sprechen(m_status);
+    if (objekt == m_fenster && ereignis->type() == QEvent::WindowActivate && !std::exchange(m_aktiviert, true)) {
+        m_genannteTasten = MitTasten({});
+        Sprechen(MitTasten(m_status));
+    }
+#else
+    if (objekt == m_fenster && ereignis->type() == QEvent::FocusIn) {
+        m_fokusUebernommen = static_cast<QFocusEvent *>(ereignis)->reason() == Qt::OtherFocusReason;
+        m_zurueckgehalten.clear();
+    } else if (objekt == m_fenster && ereignis->type() == QEvent::FocusOut) {
+        m_fokusUebernommen = false;
+        if (!m_zurueckgehalten.isEmpty())
+            Sprechen(std::exchange(m_zurueckgehalten, {}));
+    }
 #endif
     // Covered, the area shows no figure, whatever its image still holds.
     if (objekt == m_abdeckung && ereignis->type() == QEvent::Show) {
         m_flaeche->setAccessibleDescription(KeineFigur);
+        m_figurteile->Leeren();
         StatusleisteBenennen();
+        TastenNennen();
     }
     return QObject::eventFilter(objekt, ereignis);
 }

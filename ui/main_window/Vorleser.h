@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Vorschrift.h"
+#include "main_window/Figurteile.h"
 
 #include <QList>
 #include <QObject>
@@ -10,8 +11,10 @@
 #include <QtGlobal>
 
 #include <array>
+#include <vector>
 
 class Ansagen;
+class QAbstractButton;
 class QComboBox;
 class QMainWindow;
 class QWidget;
@@ -48,7 +51,7 @@ public:
     // The user chose an item of the list; its name now tells the choice.
     void Gewaehlt(QComboBox *liste);
 
-    enum class Figur { Eigene, DesComputers, Vermutung };
+    using Figur = Figurteile::Figur;
     // A drawing of the rule is done.
     void Gezeichnet(Figur figur, const engine::Vorschrift &vorschrift);
     void VorschriftAufgedeckt(const engine::Vorschrift &vorschrift);
@@ -60,6 +63,10 @@ private:
     QString Vorschrifttext(const engine::Vorschrift &vorschrift) const;
     void FlaecheBeschreiben(const QString &beschreibung, const QString &gesprochen);
     void StatusleisteBenennen();
+    // The status text with the keys of the buttons the screen offers, where
+    // no control holds the focus to tell them.
+    QString MitTasten(const QString &status) const;
+    void TastenNennen();
     void Sprechen(const QString &text);
     void NameUebernehmen(std::size_t liste);
 
@@ -74,10 +81,20 @@ private:
     // A list's name with its choice, while the list keeps the focus.
     std::array<QString, 3> m_neuerName;
     QString m_status;
+    std::vector<QAbstractButton *> m_knoepfe;
+    // The keys told last with the status text.
+    QString m_genannteTasten;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // The window has taken the focus from a control since the last status text.
+    bool m_fokusUebernommen = false;
+    // The status text held back while the window had the focus.
+    QString m_zurueckgehalten;
+#endif
     std::array<QWidget *, 3> m_popups{};
     std::array<bool, 3> m_ausDemPopup{};
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     bool m_aktiviert = false;
 #endif
     Ansagen *m_ansagen;
+    Figurteile *m_figurteile;
 };

@@ -28,15 +28,22 @@ void Zeichenflaeche::PixelSetzen(int spalte, int zeile, engine::Farbe farbe)
 
 std::array<long, 4> Zeichenflaeche::SchwarzeJeViertel() const
 {
-    std::array<long, 4> anzahl{};
-    const int breite = m_bild.width();
-    const int hoehe = m_bild.height();
-    const QRgb schwarz = qRgb(0, 0, 0);
-    for (int zeile = 0; zeile < hoehe; ++zeile) {
+    const int b = m_bild.width() / 2;
+    const int h = m_bild.height() / 2;
+    const int rechts = m_bild.width() - b;
+    const int unten = m_bild.height() - h;
+    // By column digit * 2 + row digit; row digit 1 is the upper half.
+    return {SchwarzeIn({0, h, b, unten}), SchwarzeIn({0, 0, b, h}), SchwarzeIn({b, h, rechts, unten}),
+            SchwarzeIn({b, 0, rechts, h})};
+}
+
+long Zeichenflaeche::SchwarzeIn(const QRect &bereich) const
+{
+    const QRect teil = bereich & m_bild.rect();
+    long anzahl = 0;
+    for (int zeile = teil.top(); zeile <= teil.bottom(); ++zeile) {
         const auto *pixel = reinterpret_cast<const QRgb *>(m_bild.constScanLine(zeile));
-        for (int spalte = 0; spalte < breite; ++spalte)
-            if (pixel[spalte] == schwarz)
-                ++anzahl[std::size_t(spalte >= breite / 2) * 2 + std::size_t(zeile < hoehe / 2)];
+        anzahl += std::count(pixel + teil.left(), pixel + teil.right() + 1, qRgb(0, 0, 0));
     }
     return anzahl;
 }

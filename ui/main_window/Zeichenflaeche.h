@@ -33,6 +33,8 @@ public:
     // + row digit. The area's ground is the design's light window colour, so
     // black is only what was set black.
     std::array<long, 4> SchwarzeJeViertel() const;
+    // How many of them lie in the rectangle.
+    long SchwarzeIn(const QRect &bereich) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -17,6 +17,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -58,6 +59,20 @@ void DoppelpunkteAusrichten(QTextEdit *feld)
     }
 }
 
+// What the picture shows a sighted reader beyond the eight lines, by code:
+// the sense of each turn and where the white quarter, the one every rule
+// leaves empty, goes.
+constexpr std::array<const char16_t *, 8> Bildinhalt{
+    u"das weiße Viertel bleibt rechts oben",
+    u"gegen den Uhrzeigersinn; das weiße Viertel kommt nach links oben",
+    u"das weiße Viertel kommt nach links unten",
+    u"gegen den Uhrzeigersinn, also um 90° im Uhrzeigersinn; das weiße Viertel kommt nach rechts unten",
+    u"oben und unten vertauscht; das weiße Viertel kommt nach rechts unten",
+    u"links und rechts vertauscht; das weiße Viertel kommt nach links oben",
+    u"der von links unten nach rechts oben; das weiße Viertel bleibt rechts oben",
+    u"der von links oben nach rechts unten; das weiße Viertel kommt nach links unten",
+};
+
 } // namespace
 
 TForm2::TForm2(QWidget *Form1) : QDialog(Form1), ui(std::make_unique<Ui::TForm2>())
@@ -75,11 +90,15 @@ TForm2::TForm2(QWidget *Form1) : QDialog(Form1), ui(std::make_unique<Ui::TForm2>
     ui->RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
     ui->RichEdit1->document()->setDocumentMargin(1);
     DoppelpunkteAusrichten(ui->RichEdit1);
-    // Read when the window opens: the eight lines, without the blanks that align them.
+    // Read when the window opens: the eight lines, without the blanks that
+    // align them, each with what its picture shows.
     QStringList zeilen;
     for (const QString &zeile : ui->RichEdit1->toPlainText().split(u'\n'))
-        zeilen << zeile.section(u':', 0, 0).trimmed() + u": "_s + zeile.section(u':', 1).trimmed();
+        zeilen << zeile.section(u':', 0, 0).trimmed() + u": "_s + zeile.section(u':', 1).trimmed() + u", "_s
+                      + QString::fromUtf16(Bildinhalt[std::size_t(zeilen.size()) % Bildinhalt.size()]) + u'.';
     setAccessibleDescription(zeilen.join(u'\n'));
+    ui->Image1->setAccessibleDescription(u"Das weiße Viertel zeigt, wohin die Transformation das leere Viertel rechts "
+                                         u"oben bringt; die roten Linien zeigen Drehsinn und Spiegelachse."_s);
     ui->Image1->setPixmap(QPixmap::fromImage(Uebersichtsbild()));
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(ui->BitBtn1); });
