@@ -45,7 +45,8 @@ const QString EigeneFigur =
     u"oben deren Ecke links unten, in der links unten deren Ecke rechts oben und in der rechts unten deren Ecke "
     u"rechts oben."_s;
 // The keys of the option choice, told with its status text.
-const QString OptionenTasten = Optionen + u" Tasten: Alt+S, Selbst Vorgeben; Alt+L, Vorgeben Lassen."_s;
+const QString Tasten = u"Tasten: Alt+S, Selbst Vorgeben; Alt+L, Vorgeben Lassen."_s;
+const QString OptionenTasten = Optionen + u' ' + Tasten;
 
 // What the reader is told to speak, in order: Qt's announcements where it
 // has them, else the notifications shown.
@@ -157,7 +158,8 @@ private slots:
         QTest::newRow("the last list chosen") << 4 << QStringList{u"Quadrant eins null, I"_s, Bestaetigen};
         QTest::newRow("OK draws the figure") << 5 << QStringList{Warten, EigeneFigur, Start};
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        QTest::newRow("OK back to the options") << 6 << QStringList{OptionenTasten};
+        // The mode buttons come on after the status text, and their keys with them.
+        QTest::newRow("OK back to the options") << 6 << QStringList{Optionen, Tasten};
 #else
         // The window takes the focus, and a reader reads its description.
         QTest::newRow("OK back to the options") << 6 << QStringList{};
@@ -175,7 +177,8 @@ private slots:
             EigenesSpiel[std::size_t(i)](&f);
         gehoert.clear();
         EigenesSpiel[std::size_t(schritt)](&f);
-        QCOMPARE(gehoert, gesagt);
+        // Joined, so that a failure shows what was said.
+        QCOMPARE(gehoert.join(u" | "_s), gesagt.join(u" | "_s));
     }
 
     // Once the own figure is drawn, each control read again tells where the

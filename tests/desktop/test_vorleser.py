@@ -534,7 +534,8 @@ class MitOrca(unittest.TestCase):
         orca = subprocess.Popen(["orca", "-u", self.ordner, "--debug-file", protokoll], env=self.sitzung.umgebung,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(lambda: (orca.kill(), orca.wait()))
-        warten(lambda: any(a.name == "orca" for a in sitzung.pyatspi.Registry.getDesktop(0)), "Orca on the bus")
+        # Orca starts in a few seconds, on a busy machine in up to a minute.
+        warten(lambda: any(a.name == "orca" for a in sitzung.pyatspi.Registry.getDesktop(0)), "Orca on the bus", 60)
         programm = self.sitzung.programm_starten(EINSTELLUNGEN.programm)
         self.addCleanup(programm.abbrechen)
         fenster = programm.fenster("frame", HAUPTTITEL)
