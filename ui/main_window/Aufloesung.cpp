@@ -6,7 +6,6 @@
 
 #include "components/BFSMonitor.h"
 #include "components/Designschrift.h"
-#include "components/Fensterlage.h"
 #include "components/Meldung.h"
 #include "ui_Unit1.h"
 
@@ -170,8 +169,7 @@ void TForm1::GeringeAufloesungErfragen()
 {
     AufloesungAbgelehnt = false;
     // Asked before any window of the program is shown, so the box stands
-    // alone, placed by the frame announced for the main window.
-    RahmenAbwarten(this);
+    // alone, placed by the frame told for the main window.
     const bool trotzdem = Meldung::JaNein(
         nullptr, u"Zu geringe Auflösung"_s,
         u"Das Programm wurde für Auflösungen ab 800x600 geschrieben. Trotzdem ausführen ?"_s);

@@ -5,7 +5,6 @@
 
 #include "components/Designfarben.h"
 #include "components/Designschrift.h"
-#include "components/Fensterlage.h"
 #include "components/Geraeteraster.h"
 #include "main_window/Unit1.h"
 #include "secondary/Bilder.h"
@@ -49,7 +48,6 @@ int Programmablauf()
     // Declined the low resolution: end before any window is shown.
     if (Form1.AufloesungWurdeAbgelehnt())
         return 0;
-    RahmenAbwarten(&Form1);
     Form1.show();
 
     return QApplication::exec();
