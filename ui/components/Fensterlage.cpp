@@ -22,14 +22,6 @@ bool AufX()
     return QGuiApplication::platformName() == u"xcb";
 }
 
-// The frames drawn so far in this run, for main windows and for dialogs: the
-// best guess for the next window of the kind while its own is not known.
-QMargins &GesehenerRahmen(bool dialog)
-{
-    static QMargins rahmen[2];
-    return rahmen[dialog ? 1 : 0];
-}
-
 // Sizes and places the window as it is about to be mapped, and again each
 // time the frame the platform reports for it differs from the one it was
 // placed by.
@@ -67,7 +59,7 @@ protected:
             m_rahmen = AufX() ? X11Rahmen::Genannt(m_fenster).value_or(QMargins()) : handle->frameMargins();
             m_genannt = m_rahmen;
             if (!m_rahmen.isNull())
-                GesehenerRahmen(Dialog()) = m_rahmen;
+                s_gesehen[Dialog()] = m_rahmen;
             else
                 m_rahmen = Vermutet();
             Platzieren(false);
@@ -85,13 +77,16 @@ protected:
     }
 
 private:
-    bool Dialog() const { return m_fenster->windowType() == Qt::Dialog; }
+    // The frames drawn so far in this run, for main windows and for dialogs:
+    // the best guess for the next window of the kind while its own is not known.
+    static inline QMargins s_gesehen[2];
+    int Dialog() const { return m_fenster->windowType() == Qt::Dialog ? 1 : 0; }
 
     // For the run's first window of a kind: the frame drawn or told for one
     // of the other kind, the question at start-up placed by the main window's.
     QMargins Vermutet() const
     {
-        if (const QMargins rahmen = GesehenerRahmen(!Dialog()); !rahmen.isNull())
+        if (const QMargins rahmen = s_gesehen[1 - Dialog()]; !rahmen.isNull())
             return rahmen;
         for (const QWidget *anderes : QApplication::topLevelWidgets())
             if (const auto rahmen = anderes != m_fenster ? X11Rahmen::Genannt(anderes) : std::nullopt; rahmen)
@@ -99,16 +94,15 @@ private:
         return {};
     }
 
-    // Fitted to the frame told once the window is mapped: a window manager
-    // that answers only as it maps the window reads the hints of a fit sent
-    // before for those it maps it by (openbox 3.6 put it a title bar higher).
+    // Fitted to the frame told once the window is mapped: before, the window
+    // manager may still read the hints of the fit for those it maps it by.
     void Einrahmen()
     {
         if (!m_wachen || m_genannt.isNull() || !m_fenster->windowHandle()->isExposed())
             return;
         // Elsewhere than on X the frame does not change once known.
         m_wachen = AufX();
-        GesehenerRahmen(Dialog()) = m_genannt;
+        s_gesehen[Dialog()] = m_genannt;
         if (m_genannt != m_rahmen) {
             m_rahmen = m_genannt;
             Platzieren(true);

@@ -56,8 +56,7 @@ void TForm1::Einpassen(const QMargins &rahmen, const QRect &frei)
     const int statusbox = ui->Panel2->y() + ui->RichEdit1->geometry().bottom() + ui->RichEdit1->y() + 1;
     QSize innen = m_aussengroesse.boundedTo(frei.size()).shrunkBy(rahmen) - QSize(0, menue);
     innen.setHeight(std::max(innen.height(), statusbox));
-    // A window whose frame fills the free area both ways is taken for one
-    // that wants to be maximised (xfwm4 maximises it).
+    // xfwm4 4.18: a frame filling the free area both ways is put a border off its place.
     if (innen.grownBy(rahmen).width() >= frei.width() && innen.grownBy(rahmen).height() + menue >= frei.height())
         innen.rwidth() -= 1;
     // The panels that reach the client area's right or lower edge keep reaching it.

@@ -12,38 +12,35 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace X11Rahmen {
 namespace {
 
+// The X server's connection, none off the xcb platform, and the atoms spoken
+// here, interned in one round trip when first needed.
 struct Verbindung {
     xcb_connection_t *x = nullptr;
     xcb_atom_t motif = XCB_ATOM_NONE, anfrage = XCB_ATOM_NONE, ausmasse = XCB_ATOM_NONE;
 };
 
-// The X server's connection, none off the xcb platform, and the atoms spoken
-// here, interned in one round trip when first needed.
 const Verbindung &X()
 {
     static const Verbindung verbindung = [] {
         Verbindung v;
         const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        v.x = x11 && QGuiApplication::platformName() == u"xcb" ? x11->connection() : nullptr;
-        if (!v.x)
+        if (!x11 || QGuiApplication::platformName() != u"xcb")
             return v;
+        v.x = x11->connection();
         const char *namen[] = {"_MOTIF_WM_HINTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
         xcb_intern_atom_cookie_t anfragen[3];
         for (int i = 0; i < 3; ++i)
             anfragen[i] = xcb_intern_atom(v.x, false, uint16_t(std::strlen(namen[i])), namen[i]);
-        const auto atom = [&](int i) {
-            const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> antwort(
-                xcb_intern_atom_reply(v.x, anfragen[i], nullptr), &std::free);
-            return antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
-        };
-        v.motif = atom(0);
-        v.anfrage = atom(1);
-        v.ausmasse = atom(2);
+        xcb_atom_t *ziele[] = {&v.motif, &v.anfrage, &v.ausmasse};
+        for (int i = 0; i < 3; ++i)
+            if (xcb_intern_atom_reply_t *antwort = xcb_intern_atom_reply(v.x, anfragen[i], nullptr)) {
+                *ziele[i] = antwort->atom;
+                std::free(antwort);
+            }
         return v;
     }();
     return verbindung;
@@ -88,21 +85,14 @@ void Erfragen(QWidget *fenster)
     // The frame depends on whether the window can be resized.
     if (fenster->layout())
         fenster->layout()->activate();
-    // Placed by its frame's corner from the start: metacity 3.46 keeps the
-    // gravity of the hints it saw with the question.
-    if (!fenster->testAttribute(Qt::WA_WState_Created))
-        fenster->move(fenster->pos());
     const auto id = xcb_window_t(fenster->winId());
-    // Qt's own hints for a fixed window still offer resizing, and with it
-    // maximising: flags (functions, decorations), functions (move, close),
-    // decorations (border, title, menu), input mode, status.
+    // Qt 6.4 and 6.8 xcb: the Motif hints of a fixed window offer resizing and maximising.
+    // Flags (functions, decorations), functions (move, close), decorations
+    // (border, title, menu), input mode, status.
     const uint32_t hinweise[5] = {1 | 2, 4 | 32, 2 | 8 | 16, 0, 0};
     xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, 5, hinweise);
-    xcb_client_message_event_t nachricht{};
-    nachricht.response_type = XCB_CLIENT_MESSAGE;
-    nachricht.format = 32;
-    nachricht.window = id;
-    nachricht.type = anfrage;
+    const xcb_client_message_event_t nachricht{
+        .response_type = XCB_CLIENT_MESSAGE, .format = 32, .sequence = 0, .window = id, .type = anfrage, .data = {}};
     xcb_send_event(x, false, xcb_setup_roots_iterator(xcb_get_setup(x)).data->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&nachricht));
@@ -116,14 +106,16 @@ std::optional<QMargins> Genannt(const QWidget *fenster)
         return std::nullopt;
     const auto frage = xcb_get_property(x, false, xcb_window_t(fenster->internalWinId()), X().ausmasse,
                                         XCB_ATOM_CARDINAL, 0, 4);
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> wert(
-        xcb_get_property_reply(x, frage, nullptr), &std::free);
-    if (!wert || wert->format != 32 || xcb_get_property_value_length(wert.get()) != 16)
-        return std::nullopt;
-    // Left, right, top, bottom, in the screen's own pixels.
-    const auto *r = static_cast<const uint32_t *>(xcb_get_property_value(wert.get()));
-    const qreal faktor = fenster->devicePixelRatioF();
-    return QMarginsF(r[0] / faktor, r[2] / faktor, r[1] / faktor, r[3] / faktor).toMargins();
+    xcb_get_property_reply_t *wert = xcb_get_property_reply(x, frage, nullptr);
+    std::optional<QMargins> rahmen;
+    if (wert && wert->format == 32 && xcb_get_property_value_length(wert) == 16) {
+        // Left, right, top, bottom, in the screen's own pixels.
+        const auto *r = static_cast<const uint32_t *>(xcb_get_property_value(wert));
+        const qreal f = fenster->devicePixelRatioF();
+        rahmen = QMarginsF(r[0] / f, r[2] / f, r[1] / f, r[3] / f).toMargins();
+    }
+    std::free(wert);
+    return rahmen;
 }
 
 void BeiNeuemRahmen(QWidget *fenster, std::function<void(const QMargins &)> geaendert)
