@@ -94,11 +94,9 @@ private:
         return {};
     }
 
-    // Fitted to the frame told once the window is mapped: before, the window
-    // manager may still read the hints of the fit for those it maps it by.
     void Einrahmen()
     {
-        if (!m_wachen || m_genannt.isNull() || !m_fenster->windowHandle()->isExposed())
+        if (!m_wachen || m_genannt.isNull())
             return;
         // Elsewhere than on X the frame does not change once known.
         m_wachen = AufX();

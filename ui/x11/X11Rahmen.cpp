@@ -46,7 +46,9 @@ const Verbindung &X()
     return verbindung;
 }
 
-// Watches the X server's events for a new _NET_FRAME_EXTENTS of one window.
+// Watches the X server's events for a new _NET_FRAME_EXTENTS of one window,
+// told once the window manager has taken the window into its frame: before,
+// it may still read the hints of a fit for those it maps the window by.
 class Beobachter : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -58,11 +60,20 @@ public:
 
     bool nativeEventFilter(const QByteArray &, void *nachricht, qintptr *) override
     {
-        const auto *e = static_cast<const xcb_property_notify_event_t *>(nachricht);
+        const auto *e = static_cast<const xcb_generic_event_t *>(nachricht);
+        const auto id = xcb_window_t(m_fenster->internalWinId());
+        bool melden = false;
+        if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e);
+            melden = m_aufgenommen && p->window == id && p->atom == X().ausmasse && p->state == XCB_PROPERTY_NEW_VALUE;
+        } else if ((e->response_type & 0x7f) == XCB_REPARENT_NOTIFY) {
+            const auto *r = reinterpret_cast<const xcb_reparent_notify_event_t *>(e);
+            if (r->window == id)
+                melden = m_aufgenommen = r->parent != xcb_setup_roots_iterator(xcb_get_setup(X().x)).data->root;
+        }
         // Looked at once Qt has handled the event, so that its record of the
         // window is not behind the X server's.
-        if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && e->atom == X().ausmasse
-            && e->state == XCB_PROPERTY_NEW_VALUE && e->window == xcb_window_t(m_fenster->internalWinId()))
+        if (melden)
             QMetaObject::invokeMethod(this, [this] {
                 if (const auto rahmen = Genannt(m_fenster))
                     m_geaendert(*rahmen);
@@ -72,6 +83,7 @@ public:
 
 private:
     QWidget *m_fenster;
+    bool m_aufgenommen = false;
     std::function<void(const QMargins &)> m_geaendert;
 };
 

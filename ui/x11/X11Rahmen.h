@@ -27,9 +27,8 @@ void Erfragen(QWidget *fenster);
 std::optional<QMargins> Genannt(const QWidget *fenster);
 
 // Calls geaendert with the frame each time the window manager tells one for
-// the window: Qt sends no event for it, and where it has to find the frame
-// itself (the property deleted or not set yet) it finds the window
-// manager's inner windows, not the frame.
+// the window it has taken into its frame, and as it takes it in: Qt sends
+// no event for it.
 void BeiNeuemRahmen(QWidget *fenster, std::function<void(const QMargins &)> geaendert);
 
 #else
