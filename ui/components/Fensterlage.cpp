@@ -17,14 +17,10 @@
 
 namespace {
 
-bool AufX()
-{
-    return QGuiApplication::platformName() == u"xcb";
-}
+bool AufX() { return QGuiApplication::platformName() == u"xcb"; }
 
 // Sizes and places the window as it is about to be mapped, and again each
-// time the frame the platform reports for it differs from the one it was
-// placed by.
+// time the platform reports another frame than the one it was placed by.
 class Zentrierer : public QObject
 {
 public:

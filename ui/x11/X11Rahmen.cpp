@@ -20,6 +20,7 @@ namespace {
 // here, interned in one round trip when first needed.
 struct Verbindung {
     xcb_connection_t *x = nullptr;
+    xcb_window_t wurzel = XCB_WINDOW_NONE;
     xcb_atom_t motif = XCB_ATOM_NONE, anfrage = XCB_ATOM_NONE, ausmasse = XCB_ATOM_NONE;
 };
 
@@ -31,16 +32,17 @@ const Verbindung &X()
         if (!x11 || QGuiApplication::platformName() != u"xcb")
             return v;
         v.x = x11->connection();
+        v.wurzel = xcb_setup_roots_iterator(xcb_get_setup(v.x)).data->root;
         const char *namen[] = {"_MOTIF_WM_HINTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
         xcb_intern_atom_cookie_t anfragen[3];
         for (int i = 0; i < 3; ++i)
             anfragen[i] = xcb_intern_atom(v.x, false, uint16_t(std::strlen(namen[i])), namen[i]);
         xcb_atom_t *ziele[] = {&v.motif, &v.anfrage, &v.ausmasse};
-        for (int i = 0; i < 3; ++i)
-            if (xcb_intern_atom_reply_t *antwort = xcb_intern_atom_reply(v.x, anfragen[i], nullptr)) {
-                *ziele[i] = antwort->atom;
-                std::free(antwort);
-            }
+        for (int i = 0; i < 3; ++i) {
+            xcb_intern_atom_reply_t *antwort = xcb_intern_atom_reply(v.x, anfragen[i], nullptr);
+            *ziele[i] = antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(antwort);
+        }
         return v;
     }();
     return verbindung;
@@ -53,24 +55,18 @@ class Beobachter : public QObject, public QAbstractNativeEventFilter
 {
 public:
     Beobachter(QWidget *fenster, std::function<void(const QMargins &)> geaendert)
-        : QObject(fenster), m_fenster(fenster), m_geaendert(std::move(geaendert))
-    {
-        qApp->installNativeEventFilter(this);
-    }
+        : QObject(fenster), m_fenster(fenster), m_geaendert(std::move(geaendert)) {}
 
     bool nativeEventFilter(const QByteArray &, void *nachricht, qintptr *) override
     {
-        const auto *e = static_cast<const xcb_generic_event_t *>(nachricht);
+        const auto art = static_cast<const xcb_generic_event_t *>(nachricht)->response_type & 0x7f;
+        const auto *p = static_cast<const xcb_property_notify_event_t *>(nachricht);
+        const auto *r = static_cast<const xcb_reparent_notify_event_t *>(nachricht);
         const auto id = xcb_window_t(m_fenster->internalWinId());
-        bool melden = false;
-        if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
-            const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e);
-            melden = m_aufgenommen && p->window == id && p->atom == X().ausmasse && p->state == XCB_PROPERTY_NEW_VALUE;
-        } else if ((e->response_type & 0x7f) == XCB_REPARENT_NOTIFY) {
-            const auto *r = reinterpret_cast<const xcb_reparent_notify_event_t *>(e);
-            if (r->window == id)
-                melden = m_aufgenommen = r->parent != xcb_setup_roots_iterator(xcb_get_setup(X().x)).data->root;
-        }
+        bool melden = art == XCB_PROPERTY_NOTIFY && m_aufgenommen && p->window == id && p->atom == X().ausmasse
+                      && p->state == XCB_PROPERTY_NEW_VALUE;
+        if (art == XCB_REPARENT_NOTIFY && r->window == id)
+            melden = m_aufgenommen = r->parent != X().wurzel;
         // Looked at once Qt has handled the event, so that its record of the
         // window is not behind the X server's.
         if (melden)
@@ -91,7 +87,7 @@ private:
 
 void Erfragen(QWidget *fenster)
 {
-    const auto &[x, motif, anfrage, ausmasse] = X();
+    const auto &[x, wurzel, motif, anfrage, ausmasse] = X();
     if (!x)
         return;
     // The frame depends on whether the window can be resized.
@@ -105,8 +101,7 @@ void Erfragen(QWidget *fenster)
     xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, 5, hinweise);
     const xcb_client_message_event_t nachricht{
         .response_type = XCB_CLIENT_MESSAGE, .format = 32, .sequence = 0, .window = id, .type = anfrage, .data = {}};
-    xcb_send_event(x, false, xcb_setup_roots_iterator(xcb_get_setup(x)).data->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(x, false, wurzel, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&nachricht));
     xcb_flush(x);
 }
@@ -133,7 +128,7 @@ std::optional<QMargins> Genannt(const QWidget *fenster)
 void BeiNeuemRahmen(QWidget *fenster, std::function<void(const QMargins &)> geaendert)
 {
     if (X().x)
-        new Beobachter(fenster, std::move(geaendert));
+        qApp->installNativeEventFilter(new Beobachter(fenster, std::move(geaendert)));
 }
 
 } // namespace X11Rahmen
