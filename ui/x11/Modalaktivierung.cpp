@@ -20,14 +20,10 @@ std::unique_ptr<T, decltype(&std::free)> Antwort(T *antwort)
     return {antwort, &std::free};
 }
 
-// KWin 5.27 on X11 and as Xwayland's window manager, with Qt 6.4: a click
-// on a window blocked by a modal one makes Qt focus the blocked window itself
-// (its modal window is its transient), and KWin drops the modal window's
-// request to have the activation back, as it still counts that one active.
-// The keys then go nowhere once the modal window closes. The program's
-// window has the focus, so it may hand it to its modal window, as ICCCM's
-// locally active clients do. No other window manager names a blocked window
-// active, and there this does nothing; delete it once KWin or Qt is fixed.
+// kwin_x11 5.27 and KWin 5.27's Xwayland, Qt 6.4: after a click on a blocked
+// window KWin names it active and drops the modal window's request for the
+// activation, and the keys go nowhere; the focused program hands the focus to
+// its modal window itself, as ICCCM allows. Delete once KWin or Qt is fixed.
 class Aktivierungswache : public QObject, public QAbstractNativeEventFilter
 {
 public:
