@@ -72,9 +72,7 @@ int Kind(bool programm, const QSize &groesse)
     if (programm) {
         // As the program starts.
         ProgrammEinrichten();
-        auto form1 = std::make_unique<TForm1>();
-        RahmenAbwarten(form1.get());
-        fenster = std::move(form1);
+        fenster = std::make_unique<TForm1>();
     } else {
         auto nackt = std::make_unique<QMainWindow>();
         nackt->menuBar()->addMenu(u"&Datei"_s);

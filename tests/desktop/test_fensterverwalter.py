@@ -35,6 +35,9 @@ def aussengroesse(breite, hoehe):
 # draws the frames), though they list _NET_REQUEST_FRAME_EXTENTS, and
 # kwin_x11, which neither lists nor answers it.
 NENNT_RAHMEN_ERST_GEZEIGT = {"fluxbox", "mutter", "kwin_x11"}
+# metacity answers the run's first request for a frame some 100 ms after it
+# comes: the question asked before the main window is shown is framed first.
+NENNT_ERSTEN_RAHMEN_SPAET = NENNT_RAHMEN_ERST_GEZEIGT | {"metacity"}
 
 GEOMETRIE = re.compile(r"window (0x[0-9a-f]+), \((-?\d+),(-?\d+)\), width (\d+), height (\d+)")
 GEZEIGT = re.compile(r"^\s*event 0x[0-9a-f]+, window (0x[0-9a-f]+)")
@@ -308,9 +311,9 @@ class Fensterverwalter(sitzung.Sitzungsreihe):
         titel = "Zu geringe Auflösung"
         lage, orte = self.ruhig(titel, "alert")
         self.assertMittig(titel, lage, self.bildschirm.frei())
-        if EINSTELLUNGEN.fenstermanager in NENNT_RAHMEN_ERST_GEZEIGT:
+        if EINSTELLUNGEN.fenstermanager in NENNT_ERSTEN_RAHMEN_SPAET:
             # The first window of all: placed by no frame, it is centred
-            # again once it is framed, within a few milliseconds.
+            # again once it is framed, within some tens of milliseconds.
             self.assertLessEqual(len(orte), 2, f"{titel}: the places its frame stood at: {orte}")
         else:
             self.assertErscheintWoEsBleibt(titel, orte)

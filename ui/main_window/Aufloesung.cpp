@@ -6,7 +6,6 @@
 
 #include "components/BFSMonitor.h"
 #include "components/Designschrift.h"
-#include "components/Fensterlage.h"
 #include "components/Meldung.h"
 #include "ui_Unit1.h"
 
@@ -57,8 +56,7 @@ void TForm1::Einpassen(const QMargins &rahmen, const QRect &frei)
     const int statusbox = ui->Panel2->y() + ui->RichEdit1->geometry().bottom() + ui->RichEdit1->y() + 1;
     QSize innen = m_aussengroesse.boundedTo(frei.size()).shrunkBy(rahmen) - QSize(0, menue);
     innen.setHeight(std::max(innen.height(), statusbox));
-    // A window whose frame fills the free area both ways is taken for one
-    // that wants to be maximised (xfwm4 maximises it).
+    // xfwm4 4.18: a frame filling the free area both ways is put a border off its place.
     if (innen.grownBy(rahmen).width() >= frei.width() && innen.grownBy(rahmen).height() + menue >= frei.height())
         innen.rwidth() -= 1;
     // The panels that reach the client area's right or lower edge keep reaching it.
@@ -170,8 +168,7 @@ void TForm1::GeringeAufloesungErfragen()
 {
     AufloesungAbgelehnt = false;
     // Asked before any window of the program is shown, so the box stands
-    // alone, placed by the frame announced for the main window.
-    RahmenAbwarten(this);
+    // alone, placed by the frame told for the main window.
     const bool trotzdem = Meldung::JaNein(
         nullptr, u"Zu geringe Auflösung"_s,
         u"Das Programm wurde für Auflösungen ab 800x600 geschrieben. Trotzdem ausführen ?"_s);

@@ -5,7 +5,6 @@
 
 #include "components/Designfarben.h"
 #include "components/Designschrift.h"
-#include "components/Fensterlage.h"
 #include "components/Geraeteraster.h"
 #include "main_window/Unit1.h"
 #include "secondary/Bilder.h"
@@ -54,7 +53,6 @@ int Programmablauf()
     // The application's title names its taskbar button, where a taskbar
     // reads the icon name (icewm); the others show the caption.
     Form1.setWindowIconText(QApplication::applicationName());
-    RahmenAbwarten(&Form1);
     Form1.show();
 
     return QApplication::exec();
