@@ -302,8 +302,12 @@ class Fensterverwalter(sitzung.Sitzungsreihe):
                     # place asked.
                     self.skipTest("xfwm4 keeps the borderless frame of a window framed late that filled the screen")
                 self.starten(breite, hoehe, angehalten=0.4)
-                lage, _ = self.ruhig(HAUPTTITEL, "frame")
+                lage, orte = self.ruhig(HAUPTTITEL, "frame")
                 self.assertHauptfensterlage(breite, hoehe, lage)
+                if EINSTELLUNGEN.fenstermanager == "openbox":
+                    # Fitted again, its title bar is never above the free area.
+                    oben = self.bildschirm.frei()[1]
+                    self.assertTrue(all(y >= oben for _, y in orte), f"the main window stood at {orte}")
 
     def test_geringe_aufloesung(self):
         # Asked before any other window, by itself on the desktop.

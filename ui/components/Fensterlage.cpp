@@ -131,7 +131,14 @@ private:
                 m_fenster->setMinimumSize(0, 0);
                 m_fenster->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             }
-            m_fenster->setGeometry(QRect(ecke + QPoint(m_rahmen.left(), m_rahmen.top()), groesse));
+            // openbox 3.6: moved by the client's corner (static gravity) once
+            // mapped, the frame stands 20 px above its place for some ms.
+            if (X11Rahmen::Fensterverwalter() == u"Openbox") {
+                m_fenster->resize(groesse);
+                m_fenster->windowHandle()->setFramePosition(ecke);
+            } else {
+                m_fenster->setGeometry(QRect(ecke + QPoint(m_rahmen.left(), m_rahmen.top()), groesse));
+            }
             if (layout)
                 layout->activate();
         } else {

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace X11Rahmen {
 namespace {
@@ -22,6 +23,7 @@ struct Verbindung {
     xcb_connection_t *x = nullptr;
     xcb_window_t wurzel = XCB_WINDOW_NONE;
     xcb_atom_t motif = XCB_ATOM_NONE, anfrage = XCB_ATOM_NONE, ausmasse = XCB_ATOM_NONE;
+    xcb_atom_t pruefung = XCB_ATOM_NONE, name = XCB_ATOM_NONE, utf8 = XCB_ATOM_NONE;
 };
 
 const Verbindung &X()
@@ -33,12 +35,14 @@ const Verbindung &X()
             return v;
         v.x = x11->connection();
         v.wurzel = xcb_setup_roots_iterator(xcb_get_setup(v.x)).data->root;
-        const char *namen[] = {"_MOTIF_WM_HINTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
-        xcb_intern_atom_cookie_t anfragen[3];
-        for (int i = 0; i < 3; ++i)
+        const char *namen[] = {"_MOTIF_WM_HINTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
+                               "_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME", "UTF8_STRING"};
+        constexpr int anzahl = int(std::size(namen));
+        xcb_intern_atom_cookie_t anfragen[anzahl];
+        for (int i = 0; i < anzahl; ++i)
             anfragen[i] = xcb_intern_atom(v.x, false, uint16_t(std::strlen(namen[i])), namen[i]);
-        xcb_atom_t *ziele[] = {&v.motif, &v.anfrage, &v.ausmasse};
-        for (int i = 0; i < 3; ++i) {
+        xcb_atom_t *ziele[] = {&v.motif, &v.anfrage, &v.ausmasse, &v.pruefung, &v.name, &v.utf8};
+        for (int i = 0; i < anzahl; ++i) {
             xcb_intern_atom_reply_t *antwort = xcb_intern_atom_reply(v.x, anfragen[i], nullptr);
             *ziele[i] = antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
             std::free(antwort);
@@ -85,9 +89,32 @@ private:
 
 } // namespace
 
+QString Fensterverwalter()
+{
+    const Verbindung &v = X();
+    if (!v.x)
+        return {};
+    const auto eigenschaft = [&v](xcb_window_t fenster, xcb_atom_t name, xcb_atom_t art) {
+        xcb_get_property_reply_t *wert =
+            xcb_get_property_reply(v.x, xcb_get_property(v.x, false, fenster, name, art, 0, 64), nullptr);
+        QByteArray inhalt;
+        if (wert)
+            inhalt = QByteArray(static_cast<const char *>(xcb_get_property_value(wert)),
+                                xcb_get_property_value_length(wert));
+        std::free(wert);
+        return inhalt;
+    };
+    const QByteArray pruefung = eigenschaft(v.wurzel, v.pruefung, XCB_ATOM_WINDOW);
+    if (pruefung.size() != sizeof(xcb_window_t))
+        return {};
+    xcb_window_t wm;
+    std::memcpy(&wm, pruefung.constData(), sizeof wm);
+    return QString::fromUtf8(eigenschaft(wm, v.name, v.utf8));
+}
+
 void Erfragen(QWidget *fenster)
 {
-    const auto &[x, wurzel, motif, anfrage, ausmasse] = X();
+    const auto &[x, wurzel, motif, anfrage, ausmasse, pruefung, name, utf8] = X();
     if (!x)
         return;
     // The frame depends on whether the window can be resized.

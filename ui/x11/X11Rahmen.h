@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -31,11 +32,15 @@ std::optional<QMargins> Genannt(const QWidget *fenster);
 // no event for it.
 void BeiNeuemRahmen(QWidget *fenster, std::function<void(const QMargins &)> geaendert);
 
+// The name the window manager gives itself (_NET_WM_NAME of its check window).
+QString Fensterverwalter();
+
 #else
 
 inline void Erfragen(QWidget *) {}
 inline std::optional<QMargins> Genannt(const QWidget *) { return std::nullopt; }
 inline void BeiNeuemRahmen(QWidget *, std::function<void(const QMargins &)>) {}
+inline QString Fensterverwalter() { return {}; }
 
 #endif
 
