@@ -17,9 +17,6 @@ namespace {
 constexpr std::uint8_t Stufen = 3;
 constexpr int Seite = 1 << Stufen;
 
-// Reading order: the upper row first, each from the left.
-constexpr std::array<std::size_t, 4> Lesereihe{1, 3, 0, 2};
-
 class Raster final : public Zeichenziel
 {
 public:
@@ -64,38 +61,6 @@ std::string Lagewort(std::size_t viertel)
     return Woerter[viertel & 3];
 }
 
-std::string Figurbeschreibung(const Vorschrift &vorschrift)
-{
-    Maskentabelle masken{};
-    Maske(masken);
-    Raster raster;
-    Zeichnen(vorschrift, Stufen, Schwarz, masken, raster);
-
-    const std::size_t leer = LeeresViertel(raster, 0, 0, Seite);
-    std::string text = "Das Viertel " + Lagewort(leer) + " bleibt leer.";
-    for (std::size_t viertel : Lesereihe) {
-        if (viertel == leer)
-            continue;
-        const int vx = int(viertel / 2) * Seite / 2;
-        const int vy = int(viertel % 2) * Seite / 2;
-        const std::size_t ecke = LeeresViertel(raster, vx, vy, Seite / 2);
-        text += " Im Viertel " + Lagewort(viertel) + " bleibt die Ecke " + Lagewort(ecke) + " leer";
-        bool erste = true;
-        std::size_t uebrig = 3;
-        for (std::size_t teil : Lesereihe) {
-            if (teil == ecke)
-                continue;
-            const std::size_t kleine = LeeresViertel(raster, vx + int(teil / 2) * Seite / 4,
-                                                     vy + int(teil % 2) * Seite / 4, Seite / 4);
-            text += erste ? ", in seiner Ecke " : --uebrig == 1 ? " und in der " : ", in der ";
-            text += Lagewort(teil) + " deren Ecke " + Lagewort(kleine);
-            erste = false;
-        }
-        text += '.';
-    }
-    return text;
-}
-
 Leerstellen LeerstellenDerFigur(const Vorschrift &vorschrift)
 {
     Maskentabelle masken{};
@@ -114,6 +79,29 @@ Leerstellen LeerstellenDerFigur(const Vorschrift &vorschrift)
                                                            vy + int(teil % 2) * Seite / 4, Seite / 4);
     }
     return leer;
+}
+
+std::string Figurbeschreibung(const Vorschrift &vorschrift)
+{
+    const Leerstellen leer = LeerstellenDerFigur(vorschrift);
+    std::string text = "Das Viertel " + Lagewort(leer.viertel) + " bleibt leer.";
+    for (std::size_t viertel : Lesereihe) {
+        if (viertel == leer.viertel)
+            continue;
+        const std::size_t ecke = leer.ecke[viertel];
+        text += " Im Viertel " + Lagewort(viertel) + " bleibt die Ecke " + Lagewort(ecke) + " leer";
+        bool erste = true;
+        std::size_t uebrig = 3;
+        for (std::size_t teil : Lesereihe) {
+            if (teil == ecke)
+                continue;
+            text += erste ? ", in seiner Ecke " : --uebrig == 1 ? " und in der " : ", in der ";
+            text += Lagewort(teil) + " deren Ecke " + Lagewort(leer.kleineEcke[viertel][teil]);
+            erste = false;
+        }
+        text += '.';
+    }
+    return text;
 }
 
 std::string SchwarzBleibt(const std::array<long, 4> &jeViertel)

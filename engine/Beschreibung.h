@@ -14,6 +14,9 @@ namespace engine {
 // "links oben", "rechts unten", "rechts oben".
 std::string Lagewort(std::size_t viertel);
 
+// The quarters in reading order: the upper row first, each from the left.
+inline constexpr std::array<std::size_t, 4> Lesereihe{1, 3, 0, 2};
+
 // The figure of a rule in words, as one who sees it would tell it: which
 // quarter of the area stays empty, which corner of each other quarter, and
 // which smaller corner of each corner that is drawn. Rules that draw the same

@@ -103,8 +103,7 @@ private:
 
 namespace {
 
-// Reading order: the upper row first, each from the left.
-constexpr std::array<std::size_t, 4> Lesereihe{1, 3, 0, 2};
+using engine::Lesereihe;
 
 QString Lage(std::size_t viertel)
 {
